@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "forms/failure.h"
@@ -78,7 +79,7 @@ void CheckBox::setValue(int v) {
 void CheckBox::userClick() { setValue(value_ == 0 ? 1 : 0); }
 
 HScrollBar::HScrollBar(Container& parent, std::string name, int min, int max, int value)
-    : Control(parent, Kind::HScrollBar, std::move(name)), Min(min), Max(max), value_(value) {}
+    : Control(parent, Kind::HScrollBar, std::move(name)), Min(min), Max(max), value_(value), beforeDrag_(value) {}
 
 void HScrollBar::setValue(int v) {
     if (v < Min || v > Max) throw Failure("invalid property value");
@@ -89,12 +90,22 @@ void HScrollBar::setValue(int v) {
 }
 
 void HScrollBar::userScroll(int v) {
-    if (v < Min) v = Min;
-    if (v > Max) v = Max;
+    v = std::clamp(v, Min, Max);
+    if (!dragging_) beforeDrag_ = value_, dragging_ = true;
     if (v == value_) return;
     value_ = v;
     changed();
     if (Scroll) Scroll();
+}
+
+void HScrollBar::userChange(int v) {
+    v = std::clamp(v, Min, Max);
+    const int before = dragging_ ? beforeDrag_ : value_;
+    dragging_ = false;
+    const bool differs = v != value_;
+    value_ = v;
+    if (differs) changed();
+    if (v != before && Change) Change();
 }
 
 Label::Label(Container& parent, std::string name, std::string caption)

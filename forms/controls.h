@@ -133,10 +133,15 @@ public:
     void setValue(int v);
     // The user dragging the thumb: the value follows and Scroll runs.
     void userScroll(int v);
+    // The user's arrow or trough click, or the end of a thumb drag: the value becomes v
+    // (kept inside Min..Max) and Change runs when it differs from the value before.
+    void userChange(int v);
     Handler Change, Scroll;
 
 private:
     int value_;
+    int beforeDrag_;
+    bool dragging_ = false;
 };
 
 class Label : public Control {

@@ -122,13 +122,19 @@ Control* hit(const std::vector<Control*>& children, int x, int y) {
 Control* Form::controlAt(int xPx, int yPx) const { return hit(children, xPx, yPx); }
 
 void Form::mouseInput(Mouse what, int button, int buttons, int shift, int xPx, int yPx) {
-    if (what == Mouse::Down && buttons == button) {
+    if (what == Mouse::DoubleClick) {
+        // The second press of a double-click is a plain press for whatever has no
+        // double-click handler.
+        const Control* under = controlAt(xPx, yPx);
+        if (!under || !under->DblClick) what = Mouse::Down;
+    }
+    if ((what == Mouse::Down || what == Mouse::DoubleClick) && buttons == button) {
         // A first press: whatever is under it takes this press and the moves that follow.
         pressed_ = controlAt(xPx, yPx);
         pressedSurface_ = pressed_ == nullptr;
     }
     const bool held = pressed_ || pressedSurface_;
-    const bool free = (what == Mouse::Move && buttons == 0) || what == Mouse::DoubleClick || !held;
+    const bool free = (what == Mouse::Move && buttons == 0) || !held;
     dispatch(free ? controlAt(xPx, yPx) : pressed_, what, button, buttons, shift, xPx, yPx);
     if (what == Mouse::Up && buttons == 0) {
         pressed_ = nullptr;

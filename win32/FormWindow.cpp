@@ -1,0 +1,439 @@
+#include "win32/FormWindow.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cmath>
+#include <set>
+
+#include "win32/Toolkit.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr UINT_PTR kDeferredHide = 0x7F00;
+
+int px(double twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
+
+// VB-style button state from the message's key flags.
+int buttonsOf(WPARAM wp) {
+    return ((wp & MK_LBUTTON) ? forms::vbLeftButton : 0) | ((wp & MK_RBUTTON) ? forms::vbRightButton : 0) |
+           ((wp & MK_MBUTTON) ? forms::vbMiddleButton : 0);
+}
+int shiftOf(WPARAM wp) {
+    return ((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) | ((::GetKeyState(VK_MENU) < 0) ? 4 : 0);
+}
+
+DWORD styleOf(const forms::Form& f) {
+    DWORD style = WS_POPUP | WS_CLIPCHILDREN;
+    if (f.BorderStyle == 1) style |= WS_BORDER;
+    return style;
+}
+DWORD exStyleOf(const forms::Form& f) { return f.ShowInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW; }
+
+template <class Visit>
+void eachControl(const std::vector<forms::Control*>& children, Visit&& visit) {
+    for (forms::Control* c : children) {
+        visit(*c);
+        if (c->kind == forms::Kind::PictureBox) eachControl(static_cast<forms::PictureBox*>(c)->children, visit);
+    }
+}
+
+std::string classNameOf(const forms::Form& f) {
+    std::string name = "glimmerack-";
+    for (char ch : f.Name) name += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return name;
+}
+
+}  // namespace
+
+template <class F>
+void FormWindow::run(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        // A failure no handler dealt with ends that handler; the program goes on.
+    }
+}
+
+FormWindow::FormWindow(Toolkit& toolkit, forms::Form& form) : toolkit_(toolkit), form_(form) {
+    const std::string cls = classNameOf(form);
+    static std::set<std::string> registered;
+    if (!registered.count(cls)) {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = &FormWindow::Proc;
+        wc.hInstance = toolkit.instance();
+        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        if (form.Icon) wc.hIcon = ::LoadIconA(toolkit.instance(), MAKEINTRESOURCEA(form.Icon));
+        wc.lpszClassName = cls.c_str();
+        ::RegisterClassExA(&wc);
+        registered.insert(cls);
+    }
+    RECT frame{0, 0, 0, 0};
+    ::AdjustWindowRectEx(&frame, styleOf(form), FALSE, exStyleOf(form));
+    frameW_ = frame.right - frame.left;
+    frameH_ = frame.bottom - frame.top;
+
+    const float tx = toolkit.TwipsPerPixelX(), ty = toolkit.TwipsPerPixelY();
+    ::CreateWindowExA(exStyleOf(form), cls.c_str(), form.Caption.c_str(), styleOf(form), px(form.Left(), tx),
+                      px(form.Top(), ty), px(form.Width(), tx), px(form.Height(), ty), nullptr, nullptr,
+                      toolkit.instance(), this);
+    createNativeControls();
+}
+
+FormWindow::~FormWindow() {
+    if (hwnd_) {
+        ::SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+        ::DestroyWindow(hwnd_);
+    }
+}
+
+void FormWindow::createNativeControls() {
+    HFONT font = fontFor("Arial", 9, false, false);
+    eachControl(form_.children, [&](forms::Control& c) {
+        if (c.kind == forms::Kind::CheckBox) {
+            auto& box = static_cast<forms::CheckBox&>(c);
+            native_[&c] = ::CreateWindowExA(0, "BUTTON", box.Caption.c_str(), WS_CHILD | WS_TABSTOP | BS_3STATE, 0, 0,
+                                            0, 0, hwnd_, nullptr, toolkit_.instance(), nullptr);
+        } else if (c.kind == forms::Kind::HScrollBar) {
+            native_[&c] = ::CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_TABSTOP | SBS_HORZ, 0, 0, 0, 0, hwnd_,
+                                            nullptr, toolkit_.instance(), nullptr);
+        } else if (c.kind == forms::Kind::Timer) {
+            timers_.push_back(static_cast<forms::Timer*>(&c));
+        }
+    });
+    for (auto& [control, child] : native_) {
+        ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (control->kind == forms::Kind::CheckBox) {
+            auto* box = static_cast<forms::CheckBox*>(control);
+            brushes_[control].reset(::CreateSolidBrush(box->BackColor));
+        } else {
+            auto* bar = static_cast<forms::HScrollBar*>(control);
+            SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE, bar->Min, bar->Max, 0, 0, 0};
+            ::SetScrollInfo(child, SB_CTL, &si, FALSE);
+        }
+        syncNative(*control);
+    }
+    for (forms::Timer* t : timers_) syncTimer(*t);
+
+    eachControl(form_.children, [&](forms::Control& c) {
+        if (!c.ToolTipText.empty()) tools_.push_back(&c);
+    });
+    if (!tools_.empty()) {
+        tooltip_ = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, toolkit_.instance(),
+                                     nullptr);
+        for (size_t i = 0; i < tools_.size(); ++i) {
+            TOOLINFOA ti{};
+            ti.cbSize = sizeof ti;
+            ti.uFlags = TTF_SUBCLASS;
+            ti.hwnd = hwnd_;
+            ti.uId = i + 1;
+            ti.lpszText = const_cast<char*>(tools_[i]->ToolTipText.c_str());
+            ::SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+            syncTool(*tools_[i]);
+        }
+    }
+}
+
+void FormWindow::syncNative(forms::Control& c) {
+    HWND child = native_[&c];
+    const forms::PixelRect r = c.pixelRect();
+    ::MoveWindow(child, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    ::EnableWindow(child, c.Enabled());
+    if (c.kind == forms::Kind::CheckBox) {
+        const int v = static_cast<forms::CheckBox&>(c).Value();
+        ::SendMessageA(child, BM_SETCHECK, v == 0 ? BST_UNCHECKED : (v == 1 ? BST_CHECKED : BST_INDETERMINATE), 0);
+    } else {
+        ::SetScrollPos(child, SB_CTL, static_cast<forms::HScrollBar&>(c).Value(), TRUE);
+    }
+    ::ShowWindow(child, c.Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+void FormWindow::syncTimer(forms::Timer& t) {
+    for (size_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i] != &t) continue;
+        if (t.ticking())
+            ::SetTimer(hwnd_, i + 1, static_cast<UINT>(t.Interval()), nullptr);
+        else
+            ::KillTimer(hwnd_, i + 1);
+    }
+}
+
+void FormWindow::syncTool(forms::Control& c) {
+    if (!tooltip_) return;
+    for (size_t i = 0; i < tools_.size(); ++i) {
+        if (tools_[i] != &c) continue;
+        const forms::PixelRect r = c.pixelRect();
+        TOOLINFOA ti{};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = hwnd_;
+        ti.uId = i + 1;
+        if (c.Visible()) ti.rect = RECT{r.left, r.top, r.right, r.bottom};
+        ::SendMessageA(tooltip_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+}
+
+forms::Control* FormWindow::nativeControl(HWND child) const {
+    for (const auto& [control, h] : native_)
+        if (h == child) return control;
+    return nullptr;
+}
+
+void FormWindow::placeChanged() {
+    if (!hwnd_) return;
+    const float tx = toolkit_.TwipsPerPixelX(), ty = toolkit_.TwipsPerPixelY();
+    ::SetWindowPos(hwnd_, nullptr, px(form_.Left(), tx), px(form_.Top(), ty), px(form_.Width(), tx),
+                   px(form_.Height(), ty), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::visibleChanged() {
+    if (form_.Visible()) {
+        ::KillTimer(hwnd_, kDeferredHide);
+        if (!shownOnce_ && form_.DefaultPosition) {
+            // A new window of its own: the middle of the work area.
+            RECT work;
+            ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+            const float tx = toolkit_.TwipsPerPixelX(), ty = toolkit_.TwipsPerPixelY();
+            const double w = form_.Width() / tx, h = form_.Height() / ty;
+            form_.Move(std::floor((work.left + work.right - w) / 2) * tx, std::floor((work.top + work.bottom - h) / 2) * ty);
+        }
+        shownOnce_ = true;
+        // A window with controls that take the focus is activated; the others are
+        // only shown and raised, so they never take the focus from the user's work.
+        const bool activate = !native_.empty() && !::IsWindowVisible(hwnd_);
+        ::SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE));
+    } else if (clickMayDouble_) {
+        // Hidden by the first click of what may become a double-click: the window stays
+        // on the screen for the double-click time, so that the second press reaches it.
+        ::SetTimer(hwnd_, kDeferredHide, ::GetDoubleClickTime(), nullptr);
+    } else {
+        ::ShowWindow(hwnd_, SW_HIDE);
+    }
+}
+
+void FormWindow::repaint() {
+    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void FormWindow::controlChanged(forms::Control& c) {
+    if (native_.count(&c)) syncNative(c);
+    if (c.kind == forms::Kind::Timer) syncTimer(static_cast<forms::Timer&>(c));
+    syncTool(c);
+    if (c.kind != forms::Kind::Timer && !native_.count(&c)) repaint();
+    POINT pt;
+    if (::GetCursorPos(&pt) && ::WindowFromPoint(pt) == hwnd_) setCursor();
+}
+
+std::uintptr_t FormWindow::dcOf(forms::PictureBox& box) {
+    auto& canvas = dcs_[&box];
+    if (!canvas) canvas = std::make_unique<DibCanvas>();
+    const forms::Surface& image = box.image();
+    canvas->resize(image.width(), image.height());
+    if (!canvas->bits()) return 0;
+    const auto& pixels = image.pixels();
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const forms::Colour c = pixels[i];
+        canvas->bits()[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+    ::GdiFlush();
+    return reinterpret_cast<std::uintptr_t>(canvas->dc());
+}
+
+void FormWindow::popupMenu(forms::Menu& menu) {
+    HMENU popup = ::CreatePopupMenu();
+    for (size_t i = 0; i < menu.items.size(); ++i) {
+        const forms::MenuItem* item = menu.items[i];
+        if (item->separator())
+            ::AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        else
+            ::AppendMenuA(popup, MF_STRING, i + 1, item->Caption.c_str());
+    }
+    POINT pt;
+    ::GetCursorPos(&pt);
+    ::SetForegroundWindow(hwnd_);
+    const int chosen = ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                                        pt.x, pt.y, 0, hwnd_, nullptr);
+    ::PostMessageA(hwnd_, WM_NULL, 0, 0);
+    ::DestroyMenu(popup);
+    if (chosen > 0 && static_cast<size_t>(chosen) <= menu.items.size()) {
+        forms::MenuItem* item = menu.items[static_cast<size_t>(chosen - 1)];
+        if (item->Click) item->Click();
+    }
+}
+
+HFONT FormWindow::fontFor(const std::string& name, float size, bool bold, bool underline) {
+    const std::string key = name + "/" + std::to_string(size) + (bold ? "b" : "") + (underline ? "u" : "");
+    auto& font = fonts_[key];
+    if (!font) {
+        const int dpi = static_cast<int>(std::lround(1440.0 / toolkit_.TwipsPerPixelY()));
+        const int height = -static_cast<int>(std::lround(size * dpi / 72.0));
+        font.reset(::CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline, FALSE, ANSI_CHARSET,
+                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                 name.c_str()));
+    }
+    return font.get();
+}
+
+HCURSOR FormWindow::cursorFor(const forms::Control* c) {
+    const int pointer = c ? c->MousePointer() : forms::vbDefault;
+    int key = 0;
+    if (pointer == forms::vbCustom && c->MouseIcon) key = c->MouseIcon;
+    else if (pointer == forms::vbHourglass) key = -11;
+    auto it = cursors_.find(key);
+    if (it != cursors_.end()) return it->second;
+    HCURSOR cursor = nullptr;
+    if (key > 0) cursor = ::LoadCursorA(toolkit_.instance(), MAKEINTRESOURCEA(key));
+    if (key == -11) cursor = ::LoadCursor(nullptr, IDC_WAIT);
+    if (!cursor) cursor = ::LoadCursor(nullptr, IDC_ARROW);
+    return cursors_[key] = cursor;
+}
+
+bool FormWindow::setCursor() {
+    POINT pt;
+    ::GetCursorPos(&pt);
+    ::ScreenToClient(hwnd_, &pt);
+    ::SetCursor(cursorFor(form_.controlAt(pt.x, pt.y)));
+    return true;
+}
+
+void FormWindow::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd_, &ps);
+    RECT client;
+    ::GetClientRect(hwnd_, &client);
+    const int w = client.right, h = client.bottom;
+    canvas_.resize(w, h);
+    if (canvas_.bits()) {
+        if (composed_.width() != w || composed_.height() != h) composed_ = forms::Surface(w, h);
+        form_.render(composed_);
+        const auto& pixels = composed_.pixels();
+        DWORD* bits = canvas_.bits();
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const forms::Colour c = pixels[i];
+            bits[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+        }
+        HDC mem = canvas_.dc();
+        ::SetBkMode(mem, TRANSPARENT);
+        for (const forms::Control* c : form_.children) {
+            if (c->kind != forms::Kind::Label || !c->Visible()) continue;
+            const auto* label = static_cast<const forms::Label*>(c);
+            const forms::PixelRect r = label->pixelRect();
+            RECT rect{r.left, r.top, r.right, r.bottom};
+            ScopedSelect font(mem, fontFor(label->FontName, label->FontSize, label->FontBold, label->FontUnderline));
+            ::SetTextColor(mem, label->ForeColor);
+            const UINT align = label->Alignment == forms::Label::Center      ? DT_CENTER
+                               : label->Alignment == forms::Label::RightJustify ? DT_RIGHT
+                                                                                 : DT_LEFT;
+            const std::string text = label->displayText();
+            ::DrawTextA(mem, text.c_str(), static_cast<int>(text.size()), &rect, align | DT_WORDBREAK | DT_NOPREFIX);
+        }
+        ::GdiFlush();
+        ::BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
+    }
+    ::EndPaint(hwnd_, &ps);
+}
+
+void FormWindow::mouse(forms::Form::Mouse what, int button, WPARAM wp, LPARAM lp) {
+    const int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
+    const int buttons = buttonsOf(wp);
+    if ((what == forms::Form::Mouse::Down || what == forms::Form::Mouse::DoubleClick) && buttonsDown_ == 0)
+        ::SetCapture(hwnd_);
+    buttonsDown_ = buttons;
+    const forms::Control* under = form_.controlAt(x, y);
+    clickMayDouble_ = what == forms::Form::Mouse::Up && under && under->DblClick;
+    run([&] { form_.mouseInput(what, button, buttons, shiftOf(wp), x, y); });
+    clickMayDouble_ = false;
+    if (what == forms::Form::Mouse::Up && buttons == 0 && ::GetCapture() == hwnd_) ::ReleaseCapture();
+}
+
+LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    return self ? self->handle(msg, wp, lp) : ::DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    using M = forms::Form::Mouse;
+    switch (msg) {
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_MOUSEMOVE: mouse(M::Move, 0, wp, lp); return 0;
+    case WM_LBUTTONDOWN: mouse(M::Down, forms::vbLeftButton, wp, lp); return 0;
+    case WM_RBUTTONDOWN: mouse(M::Down, forms::vbRightButton, wp, lp); return 0;
+    case WM_MBUTTONDOWN: mouse(M::Down, forms::vbMiddleButton, wp, lp); return 0;
+    case WM_LBUTTONUP: mouse(M::Up, forms::vbLeftButton, wp, lp); return 0;
+    case WM_RBUTTONUP: mouse(M::Up, forms::vbRightButton, wp, lp); return 0;
+    case WM_MBUTTONUP: mouse(M::Up, forms::vbMiddleButton, wp, lp); return 0;
+    case WM_LBUTTONDBLCLK: mouse(M::DoubleClick, forms::vbLeftButton, wp, lp); return 0;
+    case WM_RBUTTONDBLCLK: mouse(M::Down, forms::vbRightButton, wp, lp); return 0;
+    case WM_MBUTTONDBLCLK: mouse(M::Down, forms::vbMiddleButton, wp, lp); return 0;
+    case WM_CAPTURECHANGED: buttonsDown_ = 0; return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wp) == hwnd_ && LOWORD(lp) == HTCLIENT) return setCursor();
+        break;
+    case WM_TIMER:
+        if (wp == kDeferredHide) {
+            ::KillTimer(hwnd_, kDeferredHide);
+            if (!form_.Visible()) ::ShowWindow(hwnd_, SW_HIDE);
+        } else if (wp >= 1 && wp <= timers_.size()) {
+            forms::Timer* t = timers_[wp - 1];
+            if (t->ticking() && t->Tick) run(t->Tick);
+        }
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wp) == BN_CLICKED) {
+            if (forms::Control* c = nativeControl(reinterpret_cast<HWND>(lp)); c && c->kind == forms::Kind::CheckBox)
+                run([&] { static_cast<forms::CheckBox*>(c)->userClick(); });
+        }
+        return 0;
+    case WM_HSCROLL:
+        if (forms::Control* c = nativeControl(reinterpret_cast<HWND>(lp)); c && c->kind == forms::Kind::HScrollBar) {
+            auto* bar = static_cast<forms::HScrollBar*>(c);
+            SCROLLINFO si{sizeof si, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+            ::GetScrollInfo(reinterpret_cast<HWND>(lp), SB_CTL, &si);
+            run([&] {
+                switch (LOWORD(wp)) {
+                case SB_LINELEFT: bar->userChange(bar->Value() - bar->SmallChange); break;
+                case SB_LINERIGHT: bar->userChange(bar->Value() + bar->SmallChange); break;
+                case SB_PAGELEFT: bar->userChange(bar->Value() - bar->LargeChange); break;
+                case SB_PAGERIGHT: bar->userChange(bar->Value() + bar->LargeChange); break;
+                case SB_LEFT: bar->userChange(bar->Min); break;
+                case SB_RIGHT: bar->userChange(bar->Max); break;
+                case SB_THUMBTRACK: bar->userScroll(si.nTrackPos); break;
+                case SB_THUMBPOSITION: bar->userChange(si.nTrackPos); break;
+                default: break;
+                }
+            });
+        }
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (forms::Control* c = nativeControl(reinterpret_cast<HWND>(lp)); c && c->kind == forms::Kind::CheckBox) {
+            auto* box = static_cast<forms::CheckBox*>(c);
+            HDC dc = reinterpret_cast<HDC>(wp);
+            ::SetTextColor(dc, box->ForeColor);
+            ::SetBkColor(dc, box->BackColor);
+            return reinterpret_cast<LRESULT>(brushes_[c].get());
+        }
+        break;
+    case WM_CLOSE: {
+        bool unloaded = false;
+        run([&] { unloaded = form_.requestUnload(); });
+        if (unloaded) toolkit_.End();
+        return 0;
+    }
+    default: break;
+    }
+    return ::DefWindowProcA(hwnd_, msg, wp, lp);
+}
+
+}  // namespace win32

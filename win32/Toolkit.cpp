@@ -1,0 +1,46 @@
+#include "win32/Toolkit.h"
+
+#include <commctrl.h>
+
+#include "win32/FormWindow.h"
+
+namespace win32 {
+
+Toolkit::Toolkit(HINSTANCE instance) : instance_(instance) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    HDC screen = ::GetDC(nullptr);
+    const int dpiX = ::GetDeviceCaps(screen, LOGPIXELSX), dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    tppX_ = 1440.0f / static_cast<float>(dpiX > 0 ? dpiX : 96);
+    tppY_ = 1440.0f / static_cast<float>(dpiY > 0 ? dpiY : 96);
+}
+
+std::unique_ptr<forms::FormPeer> Toolkit::createPeer(forms::Form& form) {
+    return std::make_unique<FormWindow>(*this, form);
+}
+
+void Toolkit::DoEvents() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
+void Toolkit::End() { ::ExitProcess(0); }
+
+int Toolkit::Run() {
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace win32
