@@ -45,3 +45,9 @@ if(WIN32_TEST_SOURCES)
 endif()
 
 include(${CMAKE_SOURCE_DIR}/tests/harness/tests.cmake)
+
+# Benchmarks print figures and never fail a build.
+add_executable(region_bench ${CMAKE_SOURCE_DIR}/bench/win32/region_bench.cpp ${RC_FILE})
+target_link_libraries(region_bench PRIVATE glimmerack_win32)
+target_link_options(region_bench PRIVATE ${STATIC_FLAGS})
+add_dependencies(region_bench host_tools)

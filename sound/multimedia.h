@@ -1,4 +1,5 @@
-// The multimedia calls the sound module makes: winmm and the run time's beep.
+// The multimedia calls the sound module makes: winmm and the run time's beep. Names
+// and commands are text in the system's ANSI code page.
 #pragma once
 #include <cstdint>
 #include <string>
