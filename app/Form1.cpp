@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 
+#include <cmath>
+
 #include "app/Form7.h"
 #include "app/Module1.h"
 #include "app/pictures.h"
@@ -89,16 +91,56 @@ Form1::Form1(Program& p)
     Image1.Click = [this] { Image1_Click(); };
 }
 
-void Form1::Form_Load() {}
-void Form1::Form_MouseDown(int, int, float, float) {}
-void Form1::Form_MouseMove(int, int, float, float) {}
+void Form1::Form_Load() {
+    Image1.setLeft(Width() - Image1.Width() - 100);
+
+    // The tree shows through the window's background: painted once into the
+    // persistent image, its cut-away colour becomes the check boxes' back colour.
+    const float kx = 15.0f / tppX();
+    const float ky = 15.0f / tppY();
+    PaintPictureErase(program.form7().PictureTree.picture(), 0, 0, -700 * kx, 50 * ky);
+}
+
+// The window has no title bar: it is dragged by its own surface.
+void Form1::Form_MouseDown(int, int, float X, float Y) {
+    DragStartX = static_cast<std::int32_t>(std::lrint(X));
+    DragStartY = static_cast<std::int32_t>(std::lrint(Y));
+}
+
+void Form1::Form_MouseMove(int Button, int, float X, float Y) {
+    if (Button != forms::vbLeftButton) return;
+    Move(static_cast<double>(Left()) - DragStartX + X, static_cast<double>(Top()) - DragStartY + Y);
+}
+
+// Closing the options window only hides it.
 void Form1::Form_Unload(int& Cancel) {
     Cancel = 1;
     Hide();
 }
-void Form1::Check1_Click() {}
-void Form1::Check2_Click() {}
-void Form1::HScroll1_Change() {}
-void Form1::HScroll1_Scroll() {}
-void Form1::Label1_Click() {}
-void Form1::Image1_Click() {}
+
+void Form1::Check1_Click() {
+    if (Check1.Value() == 0) {
+        HScroll1.setEnabled(false);
+        Form7& tree = program.form7();
+        for (int i = 1; i <= 3; ++i) tree.band(i).setVisible(false);
+    } else {
+        HScroll1.setEnabled(true);
+    }
+}
+
+void Form1::Check2_Click() {
+    if (Check2.Value() == 0) program.form7().PictureTree.Cls();
+}
+
+void Form1::HScroll1_Change() { HScroll1_Scroll(); }
+
+void Form1::HScroll1_Scroll() { program.form7().Timer1.setInterval(HScroll1.Value()); }
+
+void Form1::Label1_Click() {
+    program.ports.shell.ShellExecuteA(hWnd(), "open", HomePageUrl, nullptr, "", 3 /* SW_SHOWMAXIMIZED */);
+}
+
+void Form1::Image1_Click() {
+    forms::skip([&] { Module1::SaveSettingsFile(program); });
+    forms::skip([&] { Hide(); });
+}
