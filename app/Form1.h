@@ -18,12 +18,13 @@ public:
 
     // Controls, as designed (bottom of the z-order first).
     forms::Line Line1;
+    // The controls that take the focus come in their focus order.
     forms::CheckBox Check1;  // "Lights"
     forms::CheckBox Check2;  // "Snow"
-    forms::CheckBox Check5;  // "Startup Melody"
-    forms::CheckBox Check4;  // "Run at Startup"
-    forms::Label Label3;     // "Delay"
     forms::HScrollBar HScroll1;
+    forms::CheckBox Check4;  // "Run at Startup"
+    forms::CheckBox Check5;  // "Startup Melody"
+    forms::Label Label3;     // "Delay"
     forms::Label Label4_1;  // Label4(1): the product caption
     forms::Label Label2;
     forms::Label Label1;    // the link

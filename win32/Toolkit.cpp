@@ -27,19 +27,23 @@ void Toolkit::DoEvents() {
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        dispatch(msg);
     }
+}
+
+void Toolkit::dispatch(MSG& msg) {
+    // Tab and the arrow keys move the focus between the controls of the active window.
+    HWND active = ::GetActiveWindow();
+    if (active && ::IsDialogMessageA(active, &msg)) return;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
 }
 
 void Toolkit::End() { ::ExitProcess(0); }
 
 int Toolkit::Run() {
     MSG msg;
-    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) dispatch(msg);
     return static_cast<int>(msg.wParam);
 }
 

@@ -20,6 +20,11 @@ public:
     static int Run();
 
 private:
+    static void dispatch(MSG& msg);
+
+public:
+
+private:
     HINSTANCE instance_;
     float tppX_, tppY_;
 };
