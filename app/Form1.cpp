@@ -68,7 +68,7 @@ Form1::Form1(Program& p)
     Label1.Alignment = forms::Label::Center;
     Label1.FontBold = true;
     Label1.FontUnderline = true;
-    Label1.MouseIcon = IDC_HAND;
+    Label1.MouseIcon = IDC_LINK_HAND;
     Label1.setMousePointer(forms::vbCustom);
     place(Label4_0, 105, 3180, 4335, 240);
     Label4_0.ForeColor = 0x001A847C;

@@ -13,7 +13,7 @@
 
 #define IDC_TREE 3001   /* 32 x 32, 16 colours, hot spot (16, 14) */
 #define IDC_MUSIC 3002  /* 32 x 32, 24-bit, hot spot (0, 0) */
-#define IDC_HAND 3003   /* pointing hand, hot spot (0, 0) */
+#define IDC_LINK_HAND 3003   /* pointing hand, hot spot (0, 0) */
 
 /* Melodies: type "CUSTOM", ids 1 and 101 to 112. */
 #define IDM_STARTUP 1

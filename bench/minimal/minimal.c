@@ -1,0 +1,45 @@
+/* A plain window that only shows itself: the harness's own test subject and the
+   floor the start-up benchmark measures Glimmerack against. */
+#include <windows.h>
+
+/* The client area's colour, so a screenshot can tell the window from the desktop. */
+#define MINIMAL_COLOUR RGB(32, 160, 64)
+
+static LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show)
+{
+    (void)previous;
+    (void)command_line;
+    HBRUSH background = CreateSolidBrush(MINIMAL_COLOUR);
+    WNDCLASSA wc = {0};
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
+    wc.hbrBackground = background;
+    wc.lpszClassName = "glimmerack-minimal";
+    if (!RegisterClassA(&wc))
+        return 1;
+
+    HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "minimal", WS_OVERLAPPEDWINDOW,
+                                100, 100, 320, 240, NULL, NULL, instance, NULL);
+    if (!hwnd)
+        return 1;
+    ShowWindow(hwnd, show);
+    UpdateWindow(hwnd);
+
+    MSG m;
+    while (GetMessageA(&m, NULL, 0, 0) > 0) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+    DeleteObject(background);
+    return (int)m.wParam;
+}
