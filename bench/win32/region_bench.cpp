@@ -10,28 +10,9 @@
 #include "win32/Toolkit.h"
 #include "win32/winapi.h"
 #include "resources/ids.h"
+#include "tests/win32/null_ports.h"
 
 namespace {
-struct Unused : ports::Registry, ports::Shell, ports::Files, basSound::Multimedia {
-    long RegCreateKeyA(ports::Handle, const std::string&, ports::Handle*) override { return 1; }
-    long RegOpenKeyA(ports::Handle, const std::string&, ports::Handle*) override { return 1; }
-    long RegSetValueExA(ports::Handle, const std::string&, unsigned long, unsigned long, const std::string&,
-                        unsigned long) override { return 1; }
-    long RegDeleteValueA(ports::Handle, const std::string&) override { return 1; }
-    long RegCloseKey(ports::Handle) override { return 1; }
-    ports::Handle ShellExecuteA(ports::Handle, const std::string&, const std::string&, const char*,
-                                const std::string&, int) override { return 0; }
-    bool Exists(const std::string&) override { return false; }
-    std::string ReadAll(const std::string&) override { return {}; }
-    void ReplaceAll(const std::string&, const std::string&) override {}
-    void WriteBytes(const std::string&, const std::vector<std::uint8_t>&) override {}
-    void Kill(const std::string&) override {}
-    int PlaySoundA(const char*, std::uintptr_t, std::uint32_t) override { return 0; }
-    std::uint32_t mciSendStringA(const std::string&) override { return 0; }
-    unsigned waveOutGetNumDevs() override { return 0; }
-    unsigned midiOutGetNumDevs() override { return 0; }
-    void Beep() override {}
-};
 struct PictureForm : forms::Form {
     explicit PictureForm(forms::Runtime& rt) : Form(rt, "BenchPicture"), box(*this, "Box") {}
     forms::PictureBox box;
@@ -44,7 +25,7 @@ int main() {
     win32::WinClock clock;
     forms::LcgRandom random;
     win32::WinGdi gdi;
-    Unused unused;
+    NullPorts unused;
     win32::WinProcess process(instance);
     Program program(Ports{toolkit, clock, random, gdi, unused, unused, unused, process, unused});
     PictureForm form(program.rt);

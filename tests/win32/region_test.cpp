@@ -8,6 +8,7 @@
 #include "win32/Toolkit.h"
 #include "win32/winapi.h"
 #include "resources/ids.h"
+#include "tests/win32/null_ports.h"
 
 namespace {
 
@@ -29,27 +30,6 @@ public:
     int pieces = 0, merges = 0, deletes = 0;
 };
 
-struct NoPorts : ports::Registry, ports::Shell, ports::Files, basSound::Multimedia {
-    long RegCreateKeyA(ports::Handle, const std::string&, ports::Handle*) override { return 1; }
-    long RegOpenKeyA(ports::Handle, const std::string&, ports::Handle*) override { return 1; }
-    long RegSetValueExA(ports::Handle, const std::string&, unsigned long, unsigned long, const std::string&,
-                        unsigned long) override { return 1; }
-    long RegDeleteValueA(ports::Handle, const std::string&) override { return 1; }
-    long RegCloseKey(ports::Handle) override { return 1; }
-    ports::Handle ShellExecuteA(ports::Handle, const std::string&, const std::string&, const char*,
-                                const std::string&, int) override { return 0; }
-    bool Exists(const std::string&) override { return false; }
-    std::string ReadAll(const std::string&) override { return {}; }
-    void ReplaceAll(const std::string&, const std::string&) override {}
-    void WriteBytes(const std::string&, const std::vector<std::uint8_t>&) override {}
-    void Kill(const std::string&) override {}
-    int PlaySoundA(const char*, std::uintptr_t, std::uint32_t) override { return 0; }
-    std::uint32_t mciSendStringA(const std::string&) override { return 0; }
-    unsigned waveOutGetNumDevs() override { return 0; }
-    unsigned midiOutGetNumDevs() override { return 0; }
-    void Beep() override {}
-};
-
 struct PictureForm : forms::Form {
     explicit PictureForm(forms::Runtime& rt) : Form(rt, "TestPicture"), box(*this, "Box") {}
     forms::PictureBox box;
@@ -62,7 +42,7 @@ protected:
     win32::WinClock clock;
     forms::LcgRandom random;
     CountingGdi gdi;
-    NoPorts none;
+    NullPorts none;
     win32::WinProcess process{instance};
     Program program{Ports{toolkit, clock, random, gdi, none, none, none, process, none}};
 };
@@ -100,7 +80,9 @@ TEST_F(WindowShape, TreeBitmapGivesRowRunsInsideTheTree) {
         for (int x = 0; x < image.width(); ++x) {
             const bool tree = image.pixel(x, y) != image.pixel(0, 0);
             differing += tree;
-            if ((x * 7 + y * 13) % 97 == 0) EXPECT_EQ(::PtInRegion(region, x, y) != 0, tree) << x << "," << y;
+            if ((x * 7 + y * 13) % 97 == 0) {
+                EXPECT_EQ(::PtInRegion(region, x, y) != 0, tree) << x << "," << y;
+            }
         }
     const DWORD size = ::GetRegionData(region, 0, nullptr);
     std::vector<char> data(size);
