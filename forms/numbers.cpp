@@ -119,20 +119,29 @@ std::optional<std::int32_t> tryTextToLong(const std::string& text, char decimal)
     return static_cast<std::int32_t>(*v);
 }
 
-std::optional<float> tryTextToSingle(const std::string& text, char decimal) {
+namespace {
+template <class T>
+std::optional<T> floatingIn(const std::string& text, char decimal) {
     const auto d = parse(text, decimal);
     if (!d) return std::nullopt;
-    if (d->digits.empty()) return 0.0f;
+    if (d->digits.empty()) return T(0);
     const std::string plain = d->digits + "e" + std::to_string(d->exponent);
-    float v = 0;
+    T v = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
     if (error == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is an overflow.
         if (static_cast<long long>(d->digits.size()) + d->exponent > 0) return std::nullopt;
-        return 0.0f;
+        return T(0);
     }
     if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(v)) return std::nullopt;
     return d->negative ? -v : v;
+}
+}  // namespace
+
+std::optional<float> tryTextToSingle(const std::string& text, char decimal) { return floatingIn<float>(text, decimal); }
+
+std::optional<double> tryTextToDouble(const std::string& text, char decimal) {
+    return floatingIn<double>(text, decimal);
 }
 
 std::int16_t textToInteger(const std::string& text, char decimal) {

@@ -19,6 +19,7 @@ float textToSingle(const std::string& text, char decimal);
 std::optional<std::int16_t> tryTextToInteger(const std::string& text, char decimal);
 std::optional<std::int32_t> tryTextToLong(const std::string& text, char decimal);
 std::optional<float> tryTextToSingle(const std::string& text, char decimal);
+std::optional<double> tryTextToDouble(const std::string& text, char decimal);
 
 // The print format: a space before a value that is not negative, or its minus sign,
 // then the number and one trailing space. Whole values carry no decimal point; a

@@ -1,11 +1,11 @@
 #include "forms/variant.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "forms/failure.h"
+#include "forms/numbers.h"
 
 namespace forms {
 namespace {
@@ -24,40 +24,9 @@ bool equalsIgnoringCase(const std::string& a, const char* b) {
     return i == a.size() && !b[i];
 }
 
-// Text that is a decimal number: blanks around it, an optional sign, digits with an
-// optional decimal point, and an optional exponent. Anything else is not a number.
-std::optional<double> numberIn(const std::string& text) {
-    const std::string s = trimmed(text);
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    const std::size_t start = i;
-    std::size_t digits = 0;
-    auto isDigit = [&](std::size_t k) { return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); };
-    while (isDigit(i)) ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (isDigit(i)) ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t k = i + 1;
-        if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
-        if (!isDigit(k)) return std::nullopt;
-        while (isDigit(k)) ++k;
-        i = k;
-    }
-    if (i != s.size()) return std::nullopt;
-
-    // from_chars takes no leading '+' and no lone trailing '.', so hand it the digits.
-    std::string body = s.substr(start);
-    if (body.front() == '.') body.insert(body.begin(), '0');
-    double value = 0;
-    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (error != std::errc() || end != body.data() + body.size()) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
-}
+// Text that is a number, in the run time's invariant form (a '.' for the decimal point);
+// blanks around it are ignored.
+std::optional<double> numberIn(const std::string& text) { return tryTextToDouble(trimmed(text), '.'); }
 
 // Halves go to the even neighbour.
 double roundHalfEven(double x) {
