@@ -32,18 +32,23 @@ def cpu_seconds(pid):
         return 0.0
 
 
-def program_pids(exe_name):
-    """Every process whose command line names the exe (Wine's loader runs it)."""
-    pids = []
+def descendants(root):
+    """The process and every process below it."""
+    children = {}
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             try:
-                with open("/proc/%s/cmdline" % entry, "rb") as f:
-                    if exe_name.encode() in f.read():
-                        pids.append(int(entry))
+                with open("/proc/%s/stat" % entry) as f:
+                    ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+                children.setdefault(ppid, []).append(int(entry))
             except OSError:
                 pass
-    return pids
+    found, todo = [], [root]
+    while todo:
+        pid = todo.pop()
+        found.append(pid)
+        todo.extend(children.get(pid, []))
+    return found
 
 
 def startup(exe, runs):
@@ -56,15 +61,18 @@ def startup(exe, runs):
 
 
 def cpu(exe, seconds):
+    """CPU seconds a second of the session's own processes and of its prefix's server,
+    counting only processes that live through the whole measurement."""
     with Session(exe) as s:
         time.sleep(2)  # past the start-up
-        name = os.path.basename(exe)
+        pids = descendants(s.proc.pid)
         server = wineserver_pid(s.prefix)
-        pids = program_pids(name)
-        before = sum(cpu_seconds(p) for p in pids) + (cpu_seconds(server) if server else 0)
+        if server:
+            pids.append(server)
+        before = {p: cpu_seconds(p) for p in pids}
         time.sleep(seconds)
-        after = sum(cpu_seconds(p) for p in pids) + (cpu_seconds(server) if server else 0)
-        return (after - before) / seconds
+        after = {p: cpu_seconds(p) for p in pids}
+        return sum(after[p] - before[p] for p in pids if after[p] >= before[p] > 0) / seconds
 
 
 def main():

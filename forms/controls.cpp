@@ -235,7 +235,8 @@ void PictureBox::Circle(double x, double y, double r, Colour colour) {
 void PictureBox::paint(Surface& out) const {
     if (!Visible()) return;
     const PixelRect r = pixelRect();
-    out.fillRect(r.left, r.top, r.right, r.bottom, BackColor);
+    const bool covered = !transparent_ && image_.width() >= r.right - r.left && image_.height() >= r.bottom - r.top;
+    if (!covered) out.fillRect(r.left, r.top, r.right, r.bottom, BackColor);
     out.draw(image_, r.left, r.top, transparent_, key_);
     for (const Control* c : children) {
         if (!c->Visible()) continue;

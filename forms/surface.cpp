@@ -36,6 +36,15 @@ void Surface::fillCircle(int cx, int cy, int radius, Colour c) {
 }
 
 void Surface::draw(const Surface& src, int x, int y, bool transparent, Colour key) {
+    if (!transparent) {
+        // Opaque: row by row, clipped.
+        const int left = std::max(0, x), right = std::min(width_, x + src.width());
+        if (left >= right) return;
+        for (int sy = std::max(0, -y); sy < src.height() && y + sy < height_; ++sy)
+            std::copy_n(src.pixels_.begin() + static_cast<size_t>(sy) * src.width_ + (left - x), right - left,
+                        pixels_.begin() + static_cast<size_t>(y + sy) * width_ + left);
+        return;
+    }
     for (int sy = 0; sy < src.height(); ++sy) {
         const int dy = y + sy;
         if (dy < 0 || dy >= height_) continue;

@@ -217,7 +217,10 @@ void FormWindow::visibleChanged() {
 }
 
 void FormWindow::repaint() {
-    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    // One invalidation until the next paint: a snow step draws 151 dots.
+    if (!hwnd_ || invalidated_) return;
+    invalidated_ = true;
+    ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void FormWindow::controlChanged(forms::Control& c) {
@@ -225,8 +228,13 @@ void FormWindow::controlChanged(forms::Control& c) {
     if (c.kind == forms::Kind::Timer) syncTimer(static_cast<forms::Timer&>(c));
     syncTool(c);
     if (c.kind != forms::Kind::Timer && !native_.count(&c)) repaint();
-    POINT pt;
-    if (::GetCursorPos(&pt) && ::WindowFromPoint(pt) == hwnd_) setCursor();
+    // A new mouse pointer shows at once when the mouse is over the window.
+    auto& pointer = pointers_[&c];
+    if (pointer != c.MousePointer()) {
+        pointer = c.MousePointer();
+        POINT pt;
+        if (::GetCursorPos(&pt) && ::WindowFromPoint(pt) == hwnd_) setCursor();
+    }
 }
 
 std::uintptr_t FormWindow::dcOf(forms::PictureBox& box) {
@@ -304,6 +312,7 @@ bool FormWindow::setCursor() {
 void FormWindow::paint() {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd_, &ps);
+    invalidated_ = false;
     RECT client;
     ::GetClientRect(hwnd_, &client);
     const int w = client.right, h = client.bottom;

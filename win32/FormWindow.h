@@ -55,6 +55,7 @@ private:
     int frameW_ = 0, frameH_ = 0;
     bool shownOnce_ = false;
     bool clickMayDouble_ = false;
+    bool invalidated_ = false;
     DibCanvas canvas_;
     forms::Surface composed_;
     std::map<forms::Control*, HWND> native_;
@@ -64,6 +65,7 @@ private:
     std::map<forms::PictureBox*, std::unique_ptr<DibCanvas>> dcs_;
     std::map<std::string, GdiObject<HFONT>> fonts_;
     std::map<int, HCURSOR> cursors_;
+    std::map<const forms::Control*, int> pointers_;
     int buttonsDown_ = 0;
 };
 
