@@ -5,7 +5,7 @@
 - the time from starting the process to its first visible window, Glimmerack beside a
   minimal program that only shows a window (median of several runs);
 - the CPU time (the program's process and the prefix's wineserver) over a while of
-  running, Glimmerack (lights at 700 ms, snow on) beside a window with one 10 ms timer.
+  running, Glimmerack (lights at 700 ms, snow on) beside the minimal window running one 10 ms timer.
 
 Usage: bench/perf.py BUILD_DIR [--runs N] [--seconds S]
 """
@@ -60,10 +60,10 @@ def startup(exe, runs):
     return statistics.median(times), times
 
 
-def cpu(exe, seconds):
+def cpu(exe, seconds, args=()):
     """CPU seconds a second of the session's own processes and of its prefix's server,
     counting only processes that live through the whole measurement."""
-    with Session(exe) as s:
+    with Session(exe, args=args) as s:
         time.sleep(2)  # past the start-up
         pids = descendants(s.proc.pid)
         server = wineserver_pid(s.prefix)
@@ -86,7 +86,6 @@ def main():
     os.environ.setdefault("BUILD_DIR", build)
     exe = os.path.join(build, "Glimmerack.exe")
     minimal = os.path.join(build, "bench", "minimal.exe")
-    floor = os.path.join(build, "bench", "timer_window.exe")
 
     print(subprocess.run(["python3", os.path.join(os.path.dirname(__file__), "..", "tests", "e2e", "harness.py"),
                           "with-display", "--", "wine", os.path.join(build, "bench", "region_bench.exe")],
@@ -100,7 +99,7 @@ def main():
     print("  minimal runs:    " + ", ".join("%.2f" % t for t in m_all))
 
     g_cpu = cpu(exe, args.seconds)
-    f_cpu = cpu(floor, args.seconds)
+    f_cpu = cpu(minimal, args.seconds, args=["10"])
     print("CPU over %.0f s, program and wineserver: Glimmerack %.1f %% of a core, one 10 ms timer %.1f %% (ratio %.2f)"
           % (args.seconds, 100 * g_cpu, 100 * f_cpu, g_cpu / f_cpu if f_cpu else float("nan")))
 

@@ -51,6 +51,4 @@ add_executable(region_bench ${CMAKE_SOURCE_DIR}/bench/win32/region_bench.cpp ${R
 target_link_libraries(region_bench PRIVATE glimmerack_win32)
 target_link_options(region_bench PRIVATE ${STATIC_FLAGS})
 add_dependencies(region_bench host_tools)
-add_executable(timer_window WIN32 ${CMAKE_SOURCE_DIR}/bench/win32/timer_window.c)
-target_link_options(timer_window PRIVATE -static-libgcc)
-set_target_properties(region_bench timer_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+set_target_properties(region_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

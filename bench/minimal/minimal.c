@@ -1,5 +1,7 @@
 /* A plain window that only shows itself: the harness's own test subject and the
-   floor the start-up benchmark measures Glimmerack against. */
+   floor the start-up benchmark measures Glimmerack against. Given a number N on its
+   command line it also runs one timer of N ms whose ticks do nothing: the floor of
+   the CPU benchmark. */
 #include <windows.h>
 
 /* The client area's colour, so a screenshot can tell the window from the desktop. */
@@ -17,7 +19,6 @@ static LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show)
 {
     (void)previous;
-    (void)command_line;
     HBRUSH background = CreateSolidBrush(MINIMAL_COLOUR);
     WNDCLASSA wc = {0};
     wc.lpfnWndProc = window_proc;
@@ -34,6 +35,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, i
         return 1;
     ShowWindow(hwnd, show);
     UpdateWindow(hwnd);
+    UINT interval = 0;
+    for (const char* c = command_line; *c >= '0' && *c <= '9'; ++c)
+        interval = interval * 10 + (UINT)(*c - '0');
+    if (interval)
+        SetTimer(hwnd, 1, interval, NULL);
 
     MSG m;
     while (GetMessageA(&m, NULL, 0, 0) > 0) {
