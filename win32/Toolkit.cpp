@@ -33,8 +33,10 @@ void Toolkit::DoEvents() {
 
 void Toolkit::dispatch(MSG& msg) {
     // Tab and the arrow keys move the focus between the controls of the active window.
-    HWND active = ::GetActiveWindow();
-    if (active && ::IsDialogMessageA(active, &msg)) return;
+    if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+        HWND active = ::GetActiveWindow();
+        if (active && ::IsDialogMessageA(active, &msg)) return;
+    }
     ::TranslateMessage(&msg);
     ::DispatchMessageA(&msg);
 }

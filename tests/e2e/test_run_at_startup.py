@@ -5,7 +5,7 @@ a settings file that holds 1 for it writes the value again at each start."""
 import os
 import unittest
 
-from e2e_util import DESIGN_PLACE, check_box_centre, open_options, settings_bytes, wait_window
+from e2e_util import DESIGN_PLACE, check_box_centre, open_options, settings_bytes, started, wait_window
 from harness import Session, wait_until
 
 EXE = os.environ.get("EXE", "")
@@ -41,9 +41,9 @@ class RunAtStartup(unittest.TestCase):
         self.assertEqual(run_entry(s), expected, what)
 
     def test_checking_writes_the_value_and_unchecking_removes_it(self):
-        with Session(EXE) as s:
+        # Once the start-up has run, so that the toolbar it hides stays up for the test.
+        with started(EXE) as (s, tree):
             try:
-                tree = wait_window(s, "tree")
                 remove_entry(s)  # one left by an earlier run that was killed
                 self.assertIsNone(run_entry(s))
                 options = open_options(s, tree)
