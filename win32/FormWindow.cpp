@@ -129,7 +129,9 @@ void FormWindow::createNativeControls() {
         for (size_t i = 0; i < tools_.size(); ++i) {
             TOOLINFOA ti{};
             ti.cbSize = sizeof ti;
-            ti.uFlags = TTF_SUBCLASS;
+            // No TTF_SUBCLASS: a subclassed window pays for a property lookup on every
+            // message, timer ticks included; handle() relays the mouse messages instead.
+            ti.uFlags = 0;
             ti.hwnd = hwnd_;
             ti.uId = i + 1;
             ti.lpszText = const_cast<char*>(tools_[i]->ToolTipText.c_str());
@@ -372,6 +374,10 @@ LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     using M = forms::Form::Mouse;
+    if (tooltip_ && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
+        MSG relayed{hwnd_, msg, wp, lp, 0, {0, 0}};
+        ::SendMessageA(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
     switch (msg) {
     case WM_PAINT: paint(); return 0;
     case WM_ERASEBKGND: return 1;
