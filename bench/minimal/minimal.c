@@ -1,7 +1,10 @@
 /* A plain window that only shows itself: the harness's own test subject and the
    floor the start-up benchmark measures Glimmerack against. Given a number N on its
-   command line it also runs one timer of N ms whose ticks do nothing: the floor of
-   the CPU benchmark. */
+   command line it also runs one timer of N ms whose ticks do nothing (the floor of
+   the CPU benchmark); given "dpi" it is titled "dpi N", N being the screen's logical
+   pixels per inch as it sees them (for the harness's DPI option). */
+#include <stdio.h>
+#include <string.h>
 #include <windows.h>
 
 /* The client area's colour, so a screenshot can tell the window from the desktop. */
@@ -29,7 +32,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, i
     if (!RegisterClassA(&wc))
         return 1;
 
-    HWND hwnd = CreateWindowExA(0, wc.lpszClassName, "minimal", WS_OVERLAPPEDWINDOW,
+    char title[32] = "minimal";
+    if (strcmp(command_line, "dpi") == 0) {
+        HDC screen = GetDC(NULL);
+        snprintf(title, sizeof title, "dpi %d", GetDeviceCaps(screen, LOGPIXELSY));
+        ReleaseDC(NULL, screen);
+    }
+    HWND hwnd = CreateWindowExA(0, wc.lpszClassName, title, WS_OVERLAPPEDWINDOW,
                                 100, 100, 320, 240, NULL, NULL, instance, NULL);
     if (!hwnd)
         return 1;

@@ -12,13 +12,13 @@ from harness import DESKTOP_KEY, Session, _pid_alive, wineserver_pid
 
 class Harness(unittest.TestCase):
     def test_dpi_option_reaches_the_program_and_is_restored(self):
-        with Session(os.environ["DPI_PROBE_EXE"]) as s:
+        with Session(os.environ["MINIMAL_EXE"], args=["dpi"]) as s:
             before = s.reg_value(DESKTOP_KEY, "LogPixels")
             self.assertEqual(s.windows()[0].name, "dpi 96")
-        with Session(os.environ["DPI_PROBE_EXE"], dpi=120) as s:
+        with Session(os.environ["MINIMAL_EXE"], args=["dpi"], dpi=120) as s:
             self.assertEqual(s.windows()[0].name, "dpi 120")
             self.assertEqual(s.reg_value(DESKTOP_KEY, "LogPixels"), "0x78")
-        with Session(os.environ["DPI_PROBE_EXE"]) as s:
+        with Session(os.environ["MINIMAL_EXE"], args=["dpi"]) as s:
             self.assertEqual(s.windows()[0].name, "dpi 96")
             self.assertEqual(s.reg_value(DESKTOP_KEY, "LogPixels"), before)
 

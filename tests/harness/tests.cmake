@@ -7,9 +7,6 @@
 
 include(${CMAKE_SOURCE_DIR}/bench/minimal/minimal.cmake)
 
-add_executable(dpi_probe WIN32 ${CMAKE_CURRENT_LIST_DIR}/dpi_probe.c)
-target_link_options(dpi_probe PRIVATE -static-libgcc)
-set_target_properties(dpi_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 
 find_program(WINE_PROGRAM wine REQUIRED)
 find_program(PYTHON3_PROGRAM python3 REQUIRED)
@@ -51,7 +48,7 @@ foreach(script ${E2E_PY_TESTS})
   add_test(NAME e2e.${name} COMMAND ${PYTHON3_PROGRAM} ${script}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-    "EXE=$<TARGET_FILE:Glimmerack>;ASSETS=${GLIMMERACK_ASSETS_DIR};MINIMAL_EXE=$<TARGET_FILE:minimal>;DPI_PROBE_EXE=$<TARGET_FILE:dpi_probe>")
+    "EXE=$<TARGET_FILE:Glimmerack>;ASSETS=${GLIMMERACK_ASSETS_DIR};MINIMAL_EXE=$<TARGET_FILE:minimal>")
   glimmerack_wine_test(e2e.${name})
 endforeach()
 
