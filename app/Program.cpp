@@ -10,9 +10,9 @@ struct Program::Forms {
     forms::FormRef<Form2> f2;
 };
 
-Program::Program(const Ports& p) : ports(p), rt{p.toolkit, p.clock, p.random}, forms_(new Forms) {}
+Program::Program(const Ports& p) : ports(p), rt{p.toolkit, p.clock, p.random}, forms_(std::make_unique<Forms>()) {}
 
-Program::~Program() { delete forms_; }
+Program::~Program() = default;
 
 Form7& Program::form7() { return forms_->f7.get(*this); }
 Form1& Program::form1() { return forms_->f1.get(*this); }

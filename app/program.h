@@ -1,6 +1,7 @@
 // The whole program: its ports, its three forms (created on first reference) and
 // AppFolder, the one variable of Module1.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "app/ports.h"
@@ -45,5 +46,5 @@ public:
 
 private:
     struct Forms;
-    Forms* forms_;
+    std::unique_ptr<Forms> forms_;
 };
