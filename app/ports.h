@@ -56,7 +56,8 @@ public:
     virtual ~Files() = default;
     // Whether a normal file exists at the path (a directory query for it).
     virtual bool Exists(const std::string& path) = 0;
-    // The whole content of a file; throws when it cannot be opened or read.
+    // The whole content of a file; throws when it cannot be opened or read, or holds
+    // more than 1 MiB (no file the program reads is anywhere near that).
     virtual std::string ReadAll(const std::string& path) = 0;
     // Replaces the file's content as one step: the new content is written beside it and
     // only a complete copy takes its place; on failure the old file stays whole.

@@ -58,6 +58,9 @@ bool WinFiles::Exists(const std::string& path) {
 }
 
 std::string WinFiles::ReadAll(const std::string& path) {
+    // The program reads only small text files; one far larger is not one of them, and
+    // reading it whole could exhaust a 32-bit process.
+    constexpr std::size_t kReadLimit = 1 << 20;
     File file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) fail("cannot open", path);
@@ -68,6 +71,7 @@ std::string WinFiles::ReadAll(const std::string& path) {
         if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) fail("cannot read", path);
         if (got == 0) break;
         content.append(buffer, got);
+        if (content.size() > kReadLimit) fail("too large to read", path);
     }
     return content;
 }

@@ -118,6 +118,13 @@ TEST_F(WinFilesTest, ReadAllGivesEveryByte) {
     EXPECT_THROW(files.ReadAll(at("sub")), forms::Failure);
 }
 
+TEST_F(WinFilesTest, ReadAllRefusesAFileFarTooLargeToBeSettings) {
+    plant(at("limit.ini"), std::string(1 << 20, '7'));
+    plant(at("huge.ini"), std::string((1 << 20) + 1, '7'));
+    EXPECT_EQ(files.ReadAll(at("limit.ini")).size(), 1u << 20);
+    EXPECT_THROW(files.ReadAll(at("huge.ini")), forms::Failure);
+}
+
 TEST_F(WinFilesTest, ReadAllOfALockedFileFails) {
     plant(at("locked.ini"), "1");
     Lock lock(at("locked.ini"));
