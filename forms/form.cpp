@@ -55,6 +55,11 @@ void Form::Move(double left, double top) {
     if (peer_) peer_->placeChanged();
 }
 
+void Form::placedBySystem(double left, double top) {
+    left_ = static_cast<float>(left);
+    top_ = static_cast<float>(top);
+}
+
 float Form::ScaleWidth() const {
     const int frame = peer_ ? peer_->frameWidthPx() : 0;
     return static_cast<float>(width_ - frame * tppX());
@@ -122,7 +127,8 @@ Control* hit(const std::vector<Control*>& children, int x, int y) {
 Control* Form::controlAt(int xPx, int yPx) const { return hit(children, xPx, yPx); }
 
 void Form::mouseInput(Mouse what, int button, int buttons, int shift, int xPx, int yPx) {
-    if (what == Mouse::DoubleClick) {
+    const bool second = what == Mouse::DoubleClick;
+    if (second) {
         // The second press of a double-click is a plain press for whatever has no
         // double-click handler.
         const Control* under = controlAt(xPx, yPx);
@@ -132,6 +138,7 @@ void Form::mouseInput(Mouse what, int button, int buttons, int shift, int xPx, i
         // A first press: whatever is under it takes this press and the moves that follow.
         pressed_ = controlAt(xPx, yPx);
         pressedSurface_ = pressed_ == nullptr;
+        secondPress_ = second;
     }
     const bool held = pressed_ || pressedSurface_;
     const bool free = (what == Mouse::Move && buttons == 0) || !held;
@@ -139,6 +146,7 @@ void Form::mouseInput(Mouse what, int button, int buttons, int shift, int xPx, i
     if (what == Mouse::Up && buttons == 0) {
         pressed_ = nullptr;
         pressedSurface_ = false;
+        secondPress_ = false;
     }
 }
 
@@ -169,7 +177,9 @@ void Form::dispatch(Control* target, Mouse what, int button, int buttons, int sh
     }
     const int state = what == Mouse::Move ? buttons : button;
     if (*handler) (*handler)(state, shift, x, y);
-    if (what == Mouse::Up && target && target->Click && target->pixelRect().contains(xPx, yPx)) target->Click();
+    // A double-click clicks once: the release of its second press is no click.
+    if (what == Mouse::Up && target && target->Click && !secondPress_ && target->pixelRect().contains(xPx, yPx))
+        target->Click();
 }
 
 void Form::controlChanged(Control& c) {

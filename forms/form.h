@@ -60,6 +60,8 @@ public:
     void setWidth(double v);
     void setHeight(double v);
     void Move(double left, double top);
+    // The system moved the window: the form takes the new place without moving it again.
+    void placedBySystem(double left, double top);
     // The client area, twips.
     float ScaleWidth() const;
     float ScaleHeight() const;
@@ -116,6 +118,7 @@ private:
     double designClientWidth_ = 0, designClientHeight_ = 0;
     Control* pressed_ = nullptr;  // the control that took the last press
     bool pressedSurface_ = false;
+    bool secondPress_ = false;  // the press held is the second of a double-click
 };
 
 // Lazily created form: the first reference creates it and runs its Load before

@@ -15,6 +15,7 @@ void Surface::fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 void Surface::fillRect(int left, int top, int right, int bottom, Colour c) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, width_), bottom = std::min(bottom, height_);
+    if (left >= right) return;
     for (int y = top; y < bottom; ++y)
         std::fill_n(pixels_.begin() + static_cast<size_t>(y) * width_ + left, std::max(0, right - left), c);
 }
@@ -22,6 +23,7 @@ void Surface::fillRect(int left, int top, int right, int bottom, Colour c) {
 void Surface::maskRect(int left, int top, int right, int bottom, Colour c) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, width_), bottom = std::min(bottom, height_);
+    if (left >= right) return;
     for (int y = top; y < bottom; ++y) {
         Colour* row = pixels_.data() + static_cast<size_t>(y) * width_;
         for (int x = left; x < right; ++x) row[x] &= c;
@@ -107,11 +109,13 @@ Surface decodeBitmap(const std::vector<std::uint8_t>& bytes) {
         throw Failure("unsupported bitmap format");
     if (width < 0 || width > 16384 || rawHeight == INT32_MIN || std::abs(rawHeight) > 16384)
         throw Failure("bitmap too large");
+    if (headerSize > bytes.size()) throw Failure("bitmap truncated");
     if (!file) bitsAt = info + headerSize + (compression == 3 && headerSize == 40 ? 12 : 0);
     const bool bottomUp = rawHeight > 0;
     const int height = std::abs(rawHeight);
     const size_t stride = ((static_cast<size_t>(width) * bpp + 31) / 32) * 4;
-    if (bitsAt + stride * height > bytes.size()) throw Failure("bitmap truncated");
+    if (bitsAt > bytes.size() || stride * static_cast<size_t>(height) > bytes.size() - bitsAt)
+        throw Failure("bitmap truncated");
     Surface s(width, height);
     const int step = bpp / 8;
     for (int row = 0; row < height; ++row) {

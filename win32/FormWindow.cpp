@@ -128,7 +128,7 @@ void FormWindow::createNativeControls() {
                                      nullptr);
         for (size_t i = 0; i < tools_.size(); ++i) {
             TOOLINFOA ti{};
-            ti.cbSize = sizeof ti;
+            ti.cbSize = TTTOOLINFOA_V2_SIZE;  // understood without a version 6 manifest
             // No TTF_SUBCLASS: a subclassed window pays for a property lookup on every
             // message, timer ticks included; handle() relays the mouse messages instead.
             ti.uFlags = 0;
@@ -171,7 +171,7 @@ void FormWindow::syncTool(forms::Control& c) {
         if (tools_[i] != &c) continue;
         const forms::PixelRect r = c.pixelRect();
         TOOLINFOA ti{};
-        ti.cbSize = sizeof ti;
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
         ti.hwnd = hwnd_;
         ti.uId = i + 1;
         if (c.Visible()) ti.rect = RECT{r.left, r.top, r.right, r.bottom};
@@ -197,7 +197,7 @@ void FormWindow::visibleChanged() {
         ::KillTimer(hwnd_, kDeferredHide);
         if (!shownOnce_ && form_.DefaultPosition) {
             // A new window of its own: the middle of the work area.
-            RECT work;
+            RECT work{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
             ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
             const float tx = toolkit_.TwipsPerPixelX(), ty = toolkit_.TwipsPerPixelY();
             const double w = form_.Width() / tx, h = form_.Height() / ty;
@@ -245,12 +245,12 @@ std::uintptr_t FormWindow::dcOf(forms::PictureBox& box) {
     const forms::Surface& image = box.image();
     canvas->resize(image.width(), image.height());
     if (!canvas->bits()) return 0;
+    ::GdiFlush();  // nothing batched may still be reading the bits
     const auto& pixels = image.pixels();
     for (size_t i = 0; i < pixels.size(); ++i) {
         const forms::Colour c = pixels[i];
         canvas->bits()[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     }
-    ::GdiFlush();
     return reinterpret_cast<std::uintptr_t>(canvas->dc());
 }
 
@@ -322,6 +322,7 @@ void FormWindow::paint() {
     if (canvas_.bits()) {
         if (composed_.width() != w || composed_.height() != h) composed_ = forms::Surface(w, h);
         form_.render(composed_);
+        ::GdiFlush();  // the last frame's blit may still be reading the bits
         const auto& pixels = composed_.pixels();
         DWORD* bits = canvas_.bits();
         for (size_t i = 0; i < pixels.size(); ++i) {
@@ -352,9 +353,8 @@ void FormWindow::paint() {
 void FormWindow::mouse(forms::Form::Mouse what, int button, WPARAM wp, LPARAM lp) {
     const int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
     const int buttons = buttonsOf(wp);
-    if ((what == forms::Form::Mouse::Down || what == forms::Form::Mouse::DoubleClick) && buttonsDown_ == 0)
+    if ((what == forms::Form::Mouse::Down || what == forms::Form::Mouse::DoubleClick) && ::GetCapture() != hwnd_)
         ::SetCapture(hwnd_);
-    buttonsDown_ = buttons;
     const forms::Control* under = form_.controlAt(x, y);
     clickMayDouble_ = what == forms::Form::Mouse::Up && under && under->DblClick;
     run([&] { form_.mouseInput(what, button, buttons, shiftOf(wp), x, y); });
@@ -381,6 +381,14 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_PAINT: paint(); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_WINDOWPOSCHANGED: {
+        // A move the system made (not one the form asked for) becomes the form's place.
+        const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
+        const float tx = toolkit_.TwipsPerPixelX(), ty = toolkit_.TwipsPerPixelY();
+        if (!(pos->flags & SWP_NOMOVE) && (pos->x != px(form_.Left(), tx) || pos->y != px(form_.Top(), ty)))
+            form_.placedBySystem(pos->x * tx, pos->y * ty);
+        break;
+    }
     case WM_MOUSEMOVE: mouse(M::Move, 0, wp, lp); return 0;
     case WM_LBUTTONDOWN: mouse(M::Down, forms::vbLeftButton, wp, lp); return 0;
     case WM_RBUTTONDOWN: mouse(M::Down, forms::vbRightButton, wp, lp); return 0;
@@ -391,7 +399,6 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK: mouse(M::DoubleClick, forms::vbLeftButton, wp, lp); return 0;
     case WM_RBUTTONDBLCLK: mouse(M::Down, forms::vbRightButton, wp, lp); return 0;
     case WM_MBUTTONDBLCLK: mouse(M::Down, forms::vbMiddleButton, wp, lp); return 0;
-    case WM_CAPTURECHANGED: buttonsDown_ = 0; return 0;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wp) == hwnd_ && LOWORD(lp) == HTCLIENT) return setCursor();
         break;

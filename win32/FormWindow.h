@@ -66,7 +66,6 @@ private:
     std::map<std::string, GdiObject<HFONT>> fonts_;
     std::map<int, HCURSOR> cursors_;
     std::map<const forms::Control*, int> pointers_;
-    int buttonsDown_ = 0;
 };
 
 }  // namespace win32

@@ -145,21 +145,27 @@ TEST_F(Runtime, MouseGoesToWhatTookThePressInItsScale) {
                          "pic.Down 1,0 30,20", "pic.Up 1,0 31,21", "pic.Click"}));
 }
 
-TEST_F(Runtime, DoubleClickFollowsTheFirstClick) {
+TEST_F(Runtime, DoubleClickFollowsTheFirstClickAndClicksOnce) {
     Probe f(rt);
     f.create();
     f.log.clear();
     using M = forms::Form::Mouse;
-    // On the image, which handles double-clicks: Click, then DblClick.
+    // On the image, which handles double-clicks: Click, then DblClick, and no second Click.
     f.mouseInput(M::Down, 1, 1, 0, 12, 52);
     f.mouseInput(M::Up, 1, 0, 0, 12, 52);
     f.mouseInput(M::DoubleClick, 1, 1, 0, 12, 52);
     f.mouseInput(M::Up, 1, 0, 0, 12, 52);
-    // On the picture box, which doesn't: the second press is a press.
+    // On the picture box, which doesn't: the second press is a press, its release no click.
+    f.mouseInput(M::Down, 1, 1, 0, 30, 60);
+    f.mouseInput(M::Up, 1, 0, 0, 30, 60);
     f.mouseInput(M::DoubleClick, 1, 1, 0, 30, 60);
     f.mouseInput(M::Up, 1, 0, 0, 30, 60);
-    EXPECT_EQ(f.log, (std::vector<std::string>{"img.Click", "img.DblClick", "img.Click", "pic.Down 1,0 30,20",
-                                               "pic.Up 1,0 30,20", "pic.Click"}));
+    // The next plain click clicks again.
+    f.mouseInput(M::Down, 1, 1, 0, 30, 60);
+    f.mouseInput(M::Up, 1, 0, 0, 30, 60);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"img.Click", "img.DblClick", "pic.Down 1,0 30,20", "pic.Up 1,0 30,20",
+                                               "pic.Click", "pic.Down 1,0 30,20", "pic.Up 1,0 30,20",
+                                               "pic.Down 1,0 30,20", "pic.Up 1,0 30,20", "pic.Click"}));
 }
 
 TEST(Colours, ComponentsAreClampedAndRedIsLow) {
