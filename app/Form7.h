@@ -38,7 +38,6 @@ public:
     std::int32_t DragStartX = 0, DragStartY = 0;
     std::array<double, 151> SnowX{}, SnowY{};
     float LastSnowTime = 0;
-    int settingsFileNumber = 0;
     std::vector<std::uint8_t> MelodyData;
     std::string MelodyFile;
 

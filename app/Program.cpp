@@ -17,5 +17,4 @@ Program::~Program() = default;
 Form7& Program::form7() { return forms_->f7.get(*this); }
 Form1& Program::form1() { return forms_->f1.get(*this); }
 Form2& Program::form2() { return forms_->f2.get(*this); }
-bool Program::form1Exists() const { return forms_->f1.exists(); }
 bool Program::form2Exists() const { return forms_->f2.exists(); }

@@ -41,7 +41,6 @@ public:
     Form7& form7();
     Form1& form1();
     Form2& form2();
-    bool form1Exists() const;
     bool form2Exists() const;
 
 private:

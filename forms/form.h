@@ -135,7 +135,6 @@ public:
         return *form_;
     }
     bool exists() const { return form_ != nullptr; }
-    F* ifExists() const { return form_.get(); }
 
 private:
     std::unique_ptr<F> form_;
