@@ -15,6 +15,7 @@ Form2::Form2(Program& p)
     Caption = "";
     ControlBox = false;
     ShowInTaskbar = false;
+    Floating = true;
     BackColor = 0x0034373D;
     designClientSize(330, 1110);
 

@@ -35,6 +35,9 @@ public:
     Colour BackColor = 0x00C0C0C0;
     int Icon = 0;  // resource id of its icon, 0 for none
     bool DefaultPosition = false;  // placed by the system when first shown
+    // A floating tool window: shown, raised and clicked without ever taking the focus
+    // from the window the user works in.
+    bool Floating = false;
 
     // Sets the outer size from a designed client size, once the border is known.
     void designClientSize(double width, double height);

@@ -5,7 +5,7 @@ GLIMMERACK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The Debian 12 packages that building and testing need.
 GLIMMERACK_PACKAGES=(cmake g++ libgtest-dev libgmock-dev googletest g++-mingw-w64-i686
-    wine wine32:i386 xvfb xdotool imagemagick x11-utils icoutils python3)
+    wine wine32:i386 xvfb openbox xdotool imagemagick x11-utils icoutils python3)
 
 missing_packages() {
     local p

@@ -13,6 +13,12 @@ namespace win32 {
 namespace {
 
 constexpr UINT_PTR kDeferredHide = 0x7F00;
+constexpr UINT_PTR kSettled = 0x7F01;
+// How long after a window is shown a move that the system makes is the window
+// manager placing the new window, not the user moving it.
+constexpr UINT kSettleMs = 2000;
+// Posted to put the window back where its form stands.
+constexpr UINT WM_APP_REPLACE = WM_APP + 1;
 
 int px(double twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
@@ -79,8 +85,9 @@ FormWindow::FormWindow(Toolkit& toolkit, forms::Form& form) : toolkit_(toolkit),
 
     const float tx = toolkit.TwipsPerPixelX(), ty = toolkit.TwipsPerPixelY();
     ::CreateWindowExA(exStyleOf(form), cls.c_str(), form.Caption.c_str(), styleOf(form), px(form.Left(), tx),
-                      px(form.Top(), ty), px(form.Width(), tx), px(form.Height(), ty), nullptr, nullptr,
-                      toolkit.instance(), this);
+                      px(form.Top(), ty), px(form.Width(), tx), px(form.Height(), ty),
+                      form.ShowInTaskbar ? nullptr : toolkit.owner(), nullptr, toolkit.instance(), this);
+    toolkit.windowCreated(hwnd_);
     createNativeControls();
 }
 
@@ -204,9 +211,17 @@ void FormWindow::visibleChanged() {
             form_.Move(std::floor((work.left + work.right - w) / 2) * tx, std::floor((work.top + work.bottom - h) / 2) * ty);
         }
         shownOnce_ = true;
-        // A window with controls that take the focus is activated; the others are
-        // only shown and raised, so they never take the focus from the user's work.
-        const bool activate = !native_.empty() && !::IsWindowVisible(hwnd_);
+        // Showing a form activates it, as any new window of a program; a floating window
+        // is only shown, and a window shown again only raised, so neither takes the focus
+        // from the user's work.
+        const bool showing = !::IsWindowVisible(hwnd_);
+        const bool activate = showing && !form_.Floating;
+        if (showing && !form_.DefaultPosition) {
+            // A window manager places a new window as it sees fit (on the screen, say);
+            // a form that stands where the program put it goes back there.
+            settling_ = true;
+            ::SetTimer(hwnd_, kSettled, kSettleMs, nullptr);
+        }
         ::SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE));
     } else if (clickMayDouble_) {
@@ -265,10 +280,15 @@ void FormWindow::popupMenu(forms::Menu& menu) {
     }
     POINT pt;
     ::GetCursorPos(&pt);
-    ::SetForegroundWindow(hwnd_);
+    // The menu closes on a click elsewhere only while its owner is the foreground
+    // window. A floating window never takes the focus (under Wine, a window that was
+    // once active is handed to the window manager, and hiding such a window on a bare
+    // X server stalls the program for seconds), so the main window owns its menus.
+    HWND owner = form_.Floating && toolkit_.mainWindow() ? toolkit_.mainWindow() : hwnd_;
+    ::SetForegroundWindow(owner);
     const int chosen = ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
-                                        pt.x, pt.y, 0, hwnd_, nullptr);
-    ::PostMessageA(hwnd_, WM_NULL, 0, 0);
+                                        pt.x, pt.y, 0, owner, nullptr);
+    ::PostMessageA(owner, WM_NULL, 0, 0);
     ::DestroyMenu(popup);
     if (chosen > 0 && static_cast<size_t>(chosen) <= menu.items.size()) {
         forms::MenuItem* item = menu.items[static_cast<size_t>(chosen - 1)];
@@ -385,10 +405,15 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         // A move the system made (not one the form asked for) becomes the form's place.
         const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
         const float tx = toolkit_.TwipsPerPixelX(), ty = toolkit_.TwipsPerPixelY();
-        if (!(pos->flags & SWP_NOMOVE) && (pos->x != px(form_.Left(), tx) || pos->y != px(form_.Top(), ty)))
-            form_.placedBySystem(pos->x * tx, pos->y * ty);
+        if (!(pos->flags & SWP_NOMOVE) && (pos->x != px(form_.Left(), tx) || pos->y != px(form_.Top(), ty))) {
+            if (settling_)
+                ::PostMessageA(hwnd_, WM_APP_REPLACE, 0, 0);
+            else
+                form_.placedBySystem(pos->x * tx, pos->y * ty);
+        }
         break;
     }
+    case WM_APP_REPLACE: placeChanged(); return 0;
     case WM_MOUSEMOVE: mouse(M::Move, 0, wp, lp); return 0;
     case WM_LBUTTONDOWN: mouse(M::Down, forms::vbLeftButton, wp, lp); return 0;
     case WM_RBUTTONDOWN: mouse(M::Down, forms::vbRightButton, wp, lp); return 0;
@@ -403,7 +428,10 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         if (reinterpret_cast<HWND>(wp) == hwnd_ && LOWORD(lp) == HTCLIENT) return setCursor();
         break;
     case WM_TIMER:
-        if (wp == kDeferredHide) {
+        if (wp == kSettled) {
+            ::KillTimer(hwnd_, kSettled);
+            settling_ = false;
+        } else if (wp == kDeferredHide) {
             ::KillTimer(hwnd_, kDeferredHide);
             if (!form_.Visible()) ::ShowWindow(hwnd_, SW_HIDE);
         } else if (wp >= 1 && wp <= timers_.size()) {
@@ -447,10 +475,29 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return reinterpret_cast<LRESULT>(brushes_[c].get());
         }
         break;
+    case WM_MOUSEACTIVATE:
+        if (form_.Floating) return MA_NOACTIVATE;
+        break;
+    case WM_ACTIVATE:
+        // The keyboard focus goes back to the control that last had it, at first to
+        // the first of the focus order.
+        if (native_.empty()) break;
+        if (LOWORD(wp) == WA_INACTIVE) {
+            HWND focus = ::GetFocus();
+            if (focus && ::IsChild(hwnd_, focus)) focus_ = focus;
+        } else {
+            ::SetFocus(focus_ ? focus_ : ::GetNextDlgTabItem(hwnd_, nullptr, FALSE));
+        }
+        return 0;
     case WM_CLOSE: {
+        // A form that is not cancelled unloads: the main window's ends the program, any
+        // other form leaves the screen and the program goes on.
         bool unloaded = false;
         run([&] { unloaded = form_.requestUnload(); });
-        if (unloaded) toolkit_.End();
+        if (unloaded && hwnd_ == toolkit_.mainWindow())
+            toolkit_.End();
+        else if (unloaded)
+            run([&] { form_.Hide(); });
         return 0;
     }
     default: break;

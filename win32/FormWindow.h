@@ -52,8 +52,10 @@ private:
     forms::Form& form_;
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
+    HWND focus_ = nullptr;  // the control that had the keyboard focus when the window was left
     int frameW_ = 0, frameH_ = 0;
     bool shownOnce_ = false;
+    bool settling_ = false;  // just shown: a move the system makes is undone
     bool clickMayDouble_ = false;
     bool invalidated_ = false;
     DibCanvas canvas_;

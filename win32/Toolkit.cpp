@@ -14,6 +14,19 @@ Toolkit::Toolkit(HINSTANCE instance) : instance_(instance) {
     ::ReleaseDC(nullptr, screen);
     tppX_ = 1440.0f / static_cast<float>(dpiX > 0 ? dpiX : 96);
     tppY_ = 1440.0f / static_cast<float>(dpiY > 0 ? dpiY : 96);
+
+    // The program's own hidden window: the forms kept off the taskbar are owned by it.
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = instance;
+    wc.lpszClassName = "glimmerack-owner";
+    ::RegisterClassExA(&wc);
+    owner_ = ::CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+Toolkit::~Toolkit() {
+    if (owner_) ::DestroyWindow(owner_);
 }
 
 std::unique_ptr<forms::FormPeer> Toolkit::createPeer(forms::Form& form) {

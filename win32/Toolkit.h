@@ -9,6 +9,9 @@ namespace win32 {
 class Toolkit : public forms::Toolkit {
 public:
     explicit Toolkit(HINSTANCE instance);
+    ~Toolkit() override;
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
     std::unique_ptr<forms::FormPeer> createPeer(forms::Form& form) override;
     void DoEvents() override;
     void End() override;
@@ -19,13 +22,21 @@ public:
     // Runs the message loop until the process ends.
     static int Run();
 
+    // The program's main window: the first form's. Its close request ends the program,
+    // and it owns what a floating window pops up.
+    HWND mainWindow() const { return mainWindow_; }
+    // The hidden window that owns the forms kept off the taskbar.
+    HWND owner() const { return owner_; }
+    void windowCreated(HWND hwnd) {
+        if (!mainWindow_) mainWindow_ = hwnd;
+    }
+
 private:
     static void dispatch(MSG& msg);
 
-public:
-
-private:
     HINSTANCE instance_;
+    HWND mainWindow_ = nullptr;
+    HWND owner_ = nullptr;
     float tppX_, tppY_;
 };
 

@@ -122,10 +122,31 @@ def end_wineserver(prefix, env=None, timeout=10.0):
         os.kill(pid, signal.SIGKILL)
 
 
-class Display:
-    """A private Xvfb server; Xvfb itself picks a free display number (-displayfd)."""
+def _wm_name(env):
+    """The name of the window manager that manages the display's screen, or None.
 
-    def __init__(self, screen=SCREEN, timeout=15.0):
+    A window manager that has taken the screen names a window of its own in the root
+    window's _NET_SUPPORTING_WM_CHECK, and that window carries its _NET_WM_NAME."""
+    def prop(*args):
+        out = subprocess.run(["xprop"] + list(args), env=env, capture_output=True, text=True,
+                             timeout=10)
+        return out.stdout if out.returncode == 0 else ""
+    check = re.search(r"window id # (0x[0-9a-f]+)", prop("-root", "_NET_SUPPORTING_WM_CHECK"))
+    if not check:
+        return None
+    name = re.search(r'= "(.*)"', prop("-id", check.group(1), "_NET_WM_NAME"))
+    return name.group(1) if name else None
+
+
+class Display:
+    """A private Xvfb server; Xvfb itself picks a free display number (-displayfd).
+
+    With `wm` (the default) openbox manages its screen, as a desktop's window manager
+    does: it is started after Xvfb, waited for until it has taken the screen, and ended
+    before Xvfb. wm=False leaves the bare X server."""
+
+    def __init__(self, screen=SCREEN, timeout=15.0, wm=True):
+        self.wm = None
         read_end, write_end = os.pipe()
         try:
             self.proc = subprocess.Popen(
@@ -154,9 +175,32 @@ class Display:
         finally:
             os.close(read_end)
         self.name = ":" + number.decode().strip()
+        if wm:
+            try:
+                self._start_wm(timeout)
+            except BaseException:
+                self.close()
+                raise
+
+    def _start_wm(self, timeout):
+        env = dict(os.environ, DISPLAY=self.name)
+        # Its own folder for openbox's session files; the default configuration.
+        env["XDG_CACHE_HOME"] = env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="glimmerack-wm-")
+        self._wm_home = env["XDG_CACHE_HOME"]
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+
+        def managing():
+            if self.wm.poll() is not None:
+                raise RuntimeError("openbox exited with %s" % self.wm.returncode)
+            return _wm_name(env) == "Openbox"
+        wait_until(managing, timeout, interval=0.05, what="openbox to manage the screen")
 
     def close(self):
+        _end(self.wm)
         _end(self.proc)
+        if self.wm is not None:
+            shutil.rmtree(self._wm_home, ignore_errors=True)
 
 
 @dataclass
@@ -243,11 +287,13 @@ class Session:
     window_class  find windows by X class instead of by pid (Wine names the class
                after the exe: "glimmerack.exe")
     args       command-line arguments for the program
+    wm         run under openbox (the default) or, with False, on the bare X server
     """
 
     def __init__(self, exe, *, dpi=None, debug=None, files=None, window_class=None,
-                 args=(), start_timeout=30.0, settings_name="Glimmerack.ini"):
+                 args=(), start_timeout=30.0, settings_name="Glimmerack.ini", wm=True):
         self.exe = os.path.abspath(exe)
+        self.wm = wm
         self.dpi = dpi
         self.debug = debug
         self.files = files or {}
@@ -258,6 +304,7 @@ class Session:
         self.prefix = wine_prefix()
         self.display = None
         self.proc = None
+        self.others = []
         self.folder = None
         self._log = None
         self.env = None
@@ -282,7 +329,7 @@ class Session:
     def _start(self):
         if not os.path.isfile(self.exe):
             raise FileNotFoundError(self.exe)
-        self.display = Display()
+        self.display = Display(wm=self.wm)
         self.env = dict(os.environ, DISPLAY=self.display.name, WINEPREFIX=self.prefix)
         self.env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
         self.env["WINEDEBUG"] = "-all" + ("," + self.debug if self.debug else "")
@@ -313,7 +360,7 @@ class Session:
 
     def _stop(self, failed):
         steps = [self._save_failure] if failed else []
-        steps += [lambda: _end(self.proc), self._restore_dpi, self._end_server,
+        steps += [lambda: _end(self.proc), self._end_others, self._restore_dpi, self._end_server,
                   lambda: self.display and self.display.close(), self._remove_folder]
         for step in steps:  # every step runs, whatever the one before it did
             try:
@@ -381,6 +428,19 @@ class Session:
 
     def settings(self):
         return self.file(self.settings_name)
+
+    def _end_others(self):
+        for proc in self.others:
+            _end(proc)
+
+    def spawn(self, exe, *args):
+        """Start another Windows program beside the one under test, on the same display
+        and in the same prefix; it is ended with the session. Its Popen."""
+        proc = subprocess.Popen(["wine", os.path.abspath(exe)] + list(args), cwd=self.folder,
+                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=_die_with_parent)
+        self.others.append(proc)
+        return proc
 
     # --- Wine -------------------------------------------------------------------------
     def wine(self, *args, check=False):
@@ -473,7 +533,7 @@ def with_display(command):
     install_signal_handlers()
     prefix = os.environ.get("WINEPREFIX")
     own_server = prefix is not None and wineserver_pid(prefix) is None
-    display = Display()
+    display = Display(wm=False)  # the API tests place their own windows
     proc = None
     try:
         proc = subprocess.Popen(command, env=dict(os.environ, DISPLAY=display.name),

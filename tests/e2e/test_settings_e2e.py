@@ -21,7 +21,9 @@ class SettingsFile(unittest.TestCase):
         # 1500, 750 twips: 100, 50 pixels. Lights and snow off, a slow blink, no melody;
         # the numbers without the spaces the program writes, so a write would show.
         stored = b"1500\r\n750\r\n0\r\n0\r\n1500\r\n0\r\n0\r\n"
-        with started(EXE, melody=False, session=WatchedSession, files={NAME: stored}) as (s, tree):
+        # On the bare X server the root window's notices show where the window is first
+        # mapped (a window manager maps a frame of its own instead).
+        with started(EXE, melody=False, session=WatchedSession, files={NAME: stored}, wm=False) as (s, tree):
             self.assertEqual((tree.x, tree.y), (100, 50))
             self.assertEqual(s.first_mapped_place(tree.id), (100, 50), "first shown elsewhere")
 

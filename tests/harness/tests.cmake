@@ -7,6 +7,10 @@
 
 include(${CMAKE_SOURCE_DIR}/bench/minimal/minimal.cmake)
 
+# Posts a close request to one of the program's windows from another process.
+add_executable(closer WIN32 ${CMAKE_SOURCE_DIR}/tests/e2e/closer.c)
+target_link_options(closer PRIVATE -static-libgcc)
+
 
 find_program(WINE_PROGRAM wine REQUIRED)
 find_program(PYTHON3_PROGRAM python3 REQUIRED)
@@ -48,7 +52,7 @@ foreach(script ${E2E_PY_TESTS})
   add_test(NAME e2e.${name} COMMAND ${PYTHON3_PROGRAM} ${script}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
-    "EXE=$<TARGET_FILE:Glimmerack>;ASSETS=${GLIMMERACK_ASSETS_DIR};MINIMAL_EXE=$<TARGET_FILE:minimal>")
+    "EXE=$<TARGET_FILE:Glimmerack>;ASSETS=${GLIMMERACK_ASSETS_DIR};MINIMAL_EXE=$<TARGET_FILE:minimal>;CLOSER_EXE=$<TARGET_FILE:closer>")
   glimmerack_wine_test(e2e.${name})
 endforeach()
 
