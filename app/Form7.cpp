@@ -1,5 +1,7 @@
 #include "app/Form7.h"
 
+#include <cmath>
+
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "app/pictures.h"
@@ -10,6 +12,8 @@
 using forms::skip;
 
 namespace {
+constexpr float kDesignLeft = -30, kDesignTop = -360;  // twips: 2 and 24 pixels off the corner
+
 const char* const kMelodyCaptions[12] = {"Joy to the World", "Merry Christmas", "Jingle Bells", "Gloria",
                                          "Holy Night",       "Halleluiah",      "Santa",        "Noel",
                                          "Manger",           "The Halls",       "Let it Snow",  "What Child"};
@@ -28,8 +32,8 @@ Form7::Form7(Program& p)
     ControlBox = false;
     ShowInTaskbar = false;
     Icon = IDI_APP;
-    setLeft(-30);
-    setTop(-360);
+    setLeft(kDesignLeft);
+    setTop(kDesignTop);
     setWidth(6675);
     setHeight(8130);
 
@@ -102,8 +106,25 @@ void Form7::Form_Load() {
 
     // From here on a failing step is skipped.
     skip([&] { ReadSettingsFile(); });
+    skip([&] { KeepOnScreen(); });
     skip([&] { Show(); });
     skip([&] { rt.toolkit.DoEvents(); });
     skip([&] { program.ports.process.Sleep(300); });
     skip([&] { StartupSound(); });
+}
+
+void Form7::KeepOnScreen() {
+    // The window's rectangle in screen pixels, rounded as the window is placed. A place
+    // beyond what a pixel coordinate holds is on no monitor either.
+    const double left = std::round(Left() / tppX()), top = std::round(Top() / tppY());
+    const double right = left + std::round(Width() / tppX()), bottom = top + std::round(Height() / tppY());
+    auto fits = [](double v) { return v >= -2147483648.0 && v <= 2147483647.0; };
+    const bool representable = fits(left) && fits(top) && fits(right) && fits(bottom);
+    // Some of the window on a monitor is enough: the design place itself hangs off the
+    // corner. Only a window no monitor shows at all (a monitor since undocked, a file
+    // edited by hand) would be out of reach, toolbar and all.
+    if (representable && program.ports.screen.Shows(static_cast<int>(left), static_cast<int>(top),
+                                                    static_cast<int>(right), static_cast<int>(bottom)))
+        return;
+    Move(kDesignLeft, kDesignTop);
 }

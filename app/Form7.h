@@ -36,6 +36,7 @@ public:
     // Members, in order.
     float pShwFrm2Tmr = 0;  // keep-alive stamp of the toolbar
     std::int32_t DragStartX = 0, DragStartY = 0;
+    bool Dragging = false;  // a press on the tree began a drag that no release has ended
     std::array<double, 151> SnowX{}, SnowY{};
     float LastSnowTime = 0;
     std::vector<std::uint8_t> MelodyData;
@@ -55,5 +56,6 @@ public:
     // Steps of the load that other parts of the program own.
     void LayLightBands();     // the four light bands across the picture
     void ReadSettingsFile();  // the settings read
+    void KeepOnScreen();      // a place no monitor shows gives way to the design place
     void StartupSound();      // stop any sound, then the start-up melody
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Form1.h"
 #include "app/Form7.h"
@@ -66,8 +67,18 @@ void Module1::SaveSettingsFile(Program& program) {
         if (!read) return;
         content += "\r\n";
     }
-    // The new content takes the old one's place only once it is complete.
-    skip([&] { program.ports.files.ReplaceAll(settingsPath(program), content); });
+    // The new content takes the old one's place only once it is complete. A folder that
+    // takes no new file (a locked-down install with a prepared, writable settings file)
+    // leaves only the file itself: it is written over from its first byte in one write.
+    ports::Files& files = program.ports.files;
+    const std::string path = settingsPath(program);
+    skip([&] {
+        try {
+            files.ReplaceAll(path, content);
+        } catch (const ports::NothingBeside&) {
+            files.WriteBytes(path, std::vector<std::uint8_t>(content.begin(), content.end()));
+        }
+    });
 }
 
 void Form7::ReadSettingsFile() {

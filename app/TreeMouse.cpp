@@ -29,6 +29,7 @@ std::int32_t wholePixel(float v) {
 void Form7::PictureTree_MouseDown(int, int, float X, float Y) {
     DragStartX = wholePixel(X);
     DragStartY = wholePixel(Y);
+    Dragging = true;
     PictureTree.setMousePointer(forms::vbCustom);
 }
 
@@ -43,15 +44,20 @@ void Form7::PictureTree_MouseMove(int Button, int, float X, float Y) {
         skip([&] { program.form2().setLeft(Left() + Width() / kToolbarAcross); });
         skip([&] { program.form2().Show(); });
     });
-    // The toolbar is placed from the window's position before this move's drag.
+    // The toolbar is placed from the window's position before this move's drag. Only a
+    // press on the tree starts a drag: a button pressed elsewhere (on another copy's
+    // tree, say) and moved over this one moves nothing, and a move with no button held
+    // tells of a release the tree never saw.
+    if (Button == 0) Dragging = false;
     skip([&] {
-        if (Button != forms::vbLeftButton) return;
+        if (!Dragging || Button != forms::vbLeftButton) return;
         Move(Left() + (static_cast<double>(X) - DragStartX) * tppX(),
              Top() + (static_cast<double>(Y) - DragStartY) * tppY());
     });
 }
 
 void Form7::PictureTree_MouseUp(int, int, float, float) {
+    Dragging = false;
     skip([&] { PictureTree.setMousePointer(forms::vbDefault); });
     skip([&] { Module1::SaveSettingsFile(program); });
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/failure.h"
+
 namespace ports {
 
 using Handle = std::uintptr_t;
@@ -49,6 +51,11 @@ public:
                                  const char* parameters, const std::string& directory, int show) = 0;
 };
 
+// A replace that could not begin: nothing new can be created in the file's folder.
+struct NothingBeside : forms::Failure {
+    using forms::Failure::Failure;
+};
+
 // Files, folders and the environment, as the run time's file statements use them.
 // Every operation throws forms::Failure when it cannot be done.
 class Files {
@@ -60,12 +67,23 @@ public:
     // more than 1 MiB (no file the program reads is anywhere near that).
     virtual std::string ReadAll(const std::string& path) = 0;
     // Replaces the file's content as one step: the new content is written beside it and
-    // only a complete copy takes its place; on failure the old file stays whole.
+    // only a complete copy, with the old file's attributes, takes its place; on failure
+    // the old file stays whole. Throws NothingBeside when the folder refuses the file
+    // beside it, before anything was written; a read-only file fails as any other.
     virtual void ReplaceAll(const std::string& path, const std::string& content) = 0;
     // Opens (creating when missing) and writes the bytes from the first byte on; what
     // lay beyond them is cut off.
     virtual void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
     virtual void Kill(const std::string& path) = 0;
+};
+
+// The monitors that make up the desktop.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Whether some monitor shows part of a rectangle of screen pixels (right and bottom
+    // exclusive).
+    virtual bool Shows(int left, int top, int right, int bottom) = 0;
 };
 
 // The process: its folder, environment, resources and the kernel's sleep.

@@ -24,6 +24,7 @@ struct Ports {
     ports::Files& files;
     ports::Process& process;
     basSound::Multimedia& multimedia;
+    ports::Screen& screen;
 };
 
 class Program {

@@ -67,6 +67,11 @@ char WinProcess::DecimalSeparator() {
     return sep[0];
 }
 
+bool WinScreen::Shows(int left, int top, int right, int bottom) {
+    const RECT r{left, top, right, bottom};
+    return ::MonitorFromRect(&r, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
 float WinClock::Timer() {
     SYSTEMTIME t;
     ::GetLocalTime(&t);

@@ -1,4 +1,5 @@
-// The ports the lead's Win32 layer realises: GDI regions, the process, the clock.
+// The ports the lead's Win32 layer realises: GDI regions, the process, the clock, the
+// monitors.
 #pragma once
 #include "win32/winapi.h"
 
@@ -28,6 +29,11 @@ public:
 
 private:
     HINSTANCE instance_;
+};
+
+class WinScreen : public ports::Screen {
+public:
+    bool Shows(int left, int top, int right, int bottom) override;
 };
 
 // Seconds since midnight of the local time.

@@ -81,13 +81,25 @@ void WinFiles::ReplaceAll(const std::string& path, const std::string& content) {
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         fail("cannot replace read-only", path);
 
+    // Wine names a temporary file even where it could not create it: only a file that
+    // opens shows the folder takes one.
     char temporary[MAX_PATH];
-    if (!::GetTempFileNameA(folderOf(path).c_str(), "glm", 0, temporary)) fail("cannot write beside", path);
-    File file(::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    const bool written = file.valid() && writeAll(file.get(), content.data(), content.size()) &&
-                         ::FlushFileBuffers(file.get()) && file.close() &&
-                         ::MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!written) {
+    const bool named = ::GetTempFileNameA(folderOf(path).c_str(), "glm", 0, temporary) != 0;
+    File file(named ? ::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)
+                    : INVALID_HANDLE_VALUE);
+    if (!file.valid()) {
+        const std::string error = std::to_string(::GetLastError());
+        if (named) ::DeleteFileA(temporary);
+        throw ports::NothingBeside("cannot create a file beside " + path + " (error " + error + ")");
+    }
+    const bool written = writeAll(file.get(), content.data(), content.size()) && ::FlushFileBuffers(file.get()) &&
+                         file.close();
+    // The new file carries the attributes the user gave the old one (hidden, archive...);
+    // should that fail, the content still matters more.
+    if (written && attributes != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesA(temporary, attributes);
+    const bool replaced =
+        written && ::MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!replaced) {
         const DWORD error = ::GetLastError();
         file.close();
         ::DeleteFileA(temporary);

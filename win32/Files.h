@@ -10,7 +10,8 @@ public:
     bool Exists(const std::string& path) override;
     std::string ReadAll(const std::string& path) override;
     // Writes a temporary file in the same folder and moves it over the old one; a
-    // read-only file is left as it is.
+    // read-only file is left as it is. A folder that refuses the temporary file gives
+    // NothingBeside.
     void ReplaceAll(const std::string& path, const std::string& content) override;
     void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
     void Kill(const std::string& path) override;

@@ -20,7 +20,15 @@ constexpr UINT kSettleMs = 2000;
 // Posted to put the window back where its form stands.
 constexpr UINT WM_APP_REPLACE = WM_APP + 1;
 
-int px(double twips, float tpp) { return static_cast<int>(std::lround(twips / tpp)); }
+// Twips to pixels. A place beyond what a window's coordinates hold, or no number at
+// all, stands as far off as Windows can still add a window's size to.
+int px(double twips, float tpp) {
+    constexpr double kFar = 1 << 30;
+    const double v = twips / tpp;
+    if (!(v > -kFar)) return -static_cast<int>(kFar);
+    if (!(v < kFar)) return static_cast<int>(kFar);
+    return static_cast<int>(std::lround(v));
+}
 
 // VB-style button state from the message's key flags.
 int buttonsOf(WPARAM wp) {

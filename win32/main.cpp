@@ -21,7 +21,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win32::WinFiles files;
     win32::WinProcess process(instance);
     win32::WinMultimedia multimedia;
-    Program program(Ports{toolkit, clock, random, gdi, registry, shell, files, process, multimedia});
+    win32::WinScreen screen;
+    Program program(Ports{toolkit, clock, random, gdi, registry, shell, files, process, multimedia, screen});
     Module1::Main(program);
     return win32::Toolkit::Run();
 }

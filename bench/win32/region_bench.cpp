@@ -27,7 +27,7 @@ int main() {
     win32::WinGdi gdi;
     NullPorts unused;
     win32::WinProcess process(instance);
-    Program program(Ports{toolkit, clock, random, gdi, unused, unused, unused, process, unused});
+    Program program(Ports{toolkit, clock, random, gdi, unused, unused, unused, process, unused, unused});
     PictureForm form(program.rt);
     form.box.setPicture(forms::decodeBitmap(process.LoadBitmapResource(IDB_TREE)));
     form.create();

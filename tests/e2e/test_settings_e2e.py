@@ -1,6 +1,7 @@
 """The settings file in the program's folder, end to end: a stored place and stored
-options are in force when the tree first shows, and a settings file that cannot be
-written stays as it was while the program carries on."""
+options are in force when the tree first shows, a place no screen shows gives way to
+the design place, a settings file that cannot be written stays as it was while the
+program carries on, and one in a folder that takes no new file is written in place."""
 
 import os
 import subprocess
@@ -44,6 +45,36 @@ class SettingsFile(unittest.TestCase):
             except TimeoutError:
                 pass
             self.assertEqual(s.settings(), expected)
+
+    def test_a_place_no_screen_shows_gives_way_to_the_design_place(self):
+        for left, top in ((b"100000", b"100000"), (b"1E+30", b"-1E+30")):
+            with self.subTest(left=left, top=top):
+                stored = left + b"\r\n" + top + b"\r\n1\r\n1\r\n700\r\n0\r\n1\r\n"
+                with started(EXE, melody=False, files={NAME: stored}) as (s, tree):
+                    self.assertEqual((tree.x, tree.y), (-2, -24))
+                    time.sleep(0.5)
+                    self.assertEqual(s.settings(), stored, "the start wrote the settings file")
+
+    def test_a_folder_that_takes_no_new_file_gets_the_file_written_in_place(self):
+        stored = settings_bytes(*DESIGN_PLACE)
+        with started(EXE, files={NAME: stored}) as (s, tree):
+            # Root creates files wherever the permission bits say; in an immutable folder
+            # it cannot, yet the file there stays writable.
+            subprocess.run(["chattr", "+i", s.folder], check=True)
+            try:
+                before = sorted(os.listdir(s.folder))
+                grip = (tree.x + 200, tree.y + 330)
+                s.drag(grip, (grip[0] + 30, grip[1] + 20))
+                # (-2, -24) + (30, 20) pixels: left 420, top -60 twips.
+                expected = settings_bytes(420, -60)
+                try:
+                    wait_until(lambda: s.settings() == expected, 5, what="the settings file")
+                except TimeoutError:
+                    pass
+                self.assertEqual(s.settings(), expected)
+                self.assertEqual(sorted(os.listdir(s.folder)), before)
+            finally:
+                subprocess.run(["chattr", "-i", s.folder], check=True)
 
     def test_a_settings_file_that_cannot_be_written_stays_as_it_was(self):
         stored = settings_bytes(*DESIGN_PLACE)

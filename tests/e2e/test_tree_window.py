@@ -27,10 +27,11 @@ class TreeWindow(unittest.TestCase):
                                   what="the tree window")
             self.assertEqual((tree.x, tree.y), (-2, -24))
             shot = s.screenshot()
-            # Cut-away columns, and rows above the tree, show what lies beneath.
-            for px, py in [(1, 100), (396, 300), (200, 10), (20, 500), (380, 60)]:
-                if picture(px, py) == CUT_AWAY and 0 <= px - 2 < shot.width and py - 24 >= 0:
-                    self.assertEqual(shot.pixel(px - 2, py - 24), ROOT, (px, py))
+            # Cut-away columns, and rows above the tree, show what lies beneath: picture
+            # points that the window at (-2, -24) leaves on the screen.
+            for px, py in [(2, 100), (396, 300), (200, 26), (20, 500), (380, 60)]:
+                self.assertEqual(picture(px, py), CUT_AWAY, (px, py))
+                self.assertEqual(shot.pixel(px - 2, py - 24), ROOT, (px, py))
             # The tree's lowest rows lie under no light band: they show the picture itself,
             # but for a snow flake here and there.
             tree_pixels = [(x, y) for y in range(470, 519, 6) for x in range(40, 358, 5) if picture(x, y) != CUT_AWAY]

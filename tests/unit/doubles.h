@@ -196,7 +196,8 @@ private:
 };
 
 // An in-memory file system. Paths listed in `unwritable` refuse writes and deletes;
-// paths in `unreadable` exist but cannot be opened.
+// paths in `unreadable` exist but cannot be opened; folders in `closedFolders` take no
+// new file, so a replace cannot begin there and only a file already there is written.
 class Files : public ports::Files {
 public:
     explicit Files(Log& log) : log_(log) {}
@@ -208,12 +209,14 @@ public:
     }
     void ReplaceAll(const std::string& path, const std::string& content) override {
         log_.push_back("ReplaceAll " + path);
+        if (closed(path)) throw ports::NothingBeside("nothing can be created beside " + path);
         if (unwritable.count(path)) throw forms::Failure("cannot write " + path);
         files[path] = content;
     }
     void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) override {
         log_.push_back("WriteBytes " + path + " " + std::to_string(bytes.size()));
         if (unwritable.count(path)) throw forms::Failure("cannot write " + path);
+        if (closed(path) && !files.count(path)) throw forms::Failure("cannot create " + path);
         files[path] = std::string(bytes.begin(), bytes.end());
     }
     void Kill(const std::string& path) override {
@@ -222,7 +225,29 @@ public:
         files.erase(path);
     }
     std::map<std::string, std::string> files;
-    std::set<std::string> unwritable, unreadable;
+    std::set<std::string> unwritable, unreadable, closedFolders;
+
+private:
+    bool closed(const std::string& path) const { return closedFolders.count(path.substr(0, path.rfind('\\'))) > 0; }
+    Log& log_;
+};
+
+// Monitors given as pixel rectangles (right and bottom exclusive); one 1024 x 768
+// monitor unless the test says otherwise. Every question is logged.
+class Screen : public ports::Screen {
+public:
+    struct Rect {
+        int left, top, right, bottom;
+    };
+    explicit Screen(Log& log) : log_(log) {}
+    bool Shows(int l, int t, int r, int b) override {
+        log_.push_back("Shows " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
+                       std::to_string(b));
+        for (const Rect& m : monitors)
+            if (l < m.right && m.left < r && t < m.bottom && m.top < b) return true;
+        return false;
+    }
+    std::vector<Rect> monitors{{0, 0, 1024, 768}};
 
 private:
     Log& log_;
@@ -300,7 +325,8 @@ struct World {
     Files files{log};
     Process process{log};
     Multimedia multimedia{log};
-    Program program{Ports{toolkit, clock, random, gdi, registry, shell, files, process, multimedia}};
+    Screen screen{log};
+    Program program{Ports{toolkit, clock, random, gdi, registry, shell, files, process, multimedia, screen}};
 
     // Runs Main: AppFolder, then the tree window's whole load.
     void start();

@@ -58,7 +58,7 @@ class Melody : public ::testing::Test {
 protected:
     doubles::World w;
     WatchingToolkit toolkit{w.log};
-    Program program{Ports{toolkit, w.clock, w.random, w.gdi, w.registry, w.shell, w.files, w.process, w.multimedia}};
+    Program program{Ports{toolkit, w.clock, w.random, w.gdi, w.registry, w.shell, w.files, w.process, w.multimedia, w.screen}};
 
     // The tree window after its load, with the log and the files of the load (its
     // start-up melody among them) cleared.

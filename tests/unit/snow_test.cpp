@@ -38,7 +38,7 @@ struct Traced {
     doubles::World w;
     TraceClock clock;
     TraceRandom random;
-    Program program{Ports{w.toolkit, clock, random, w.gdi, w.registry, w.shell, w.files, w.process, w.multimedia}};
+    Program program{Ports{w.toolkit, clock, random, w.gdi, w.registry, w.shell, w.files, w.process, w.multimedia, w.screen}};
 };
 
 TEST(SnowStep, ReadsTheClockThenDraws302ThenStampsAfterTheLoop) {

@@ -94,13 +94,51 @@ TEST(TreeMouse, DragStartIsTheNearestWholePixel) {
     EXPECT_FLOAT_EQ(tree.Top(), kTop + 60);
 }
 
-TEST(TreeMouse, LeftMoveWithoutAnyPressDragsFromTheCorner) {
-    doubles::World w;
-    w.start();
-    Form7& tree = w.f7();
-    move(tree, forms::vbLeftButton, 3, 4);
-    EXPECT_FLOAT_EQ(tree.Left(), kLeft + 45);
-    EXPECT_FLOAT_EQ(tree.Top(), kTop + 60);
+// Only a press on the tree starts a drag, and its release ends it: left-button moves
+// that come from a press elsewhere (another copy's tree under this one, say) move
+// nothing, yet still stamp, switch the auto-hide on and place the toolbar.
+TEST(TreeMouse, DragsOnlyFromAPressOnTheTree) {
+    struct Step {
+        Mouse what;
+        int button;  // the buttons held, for a move
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        float dx, dy;  // pixels the window moved, all told
+    };
+    const Case cases[] = {
+        {"a left move with no press first", {{Mouse::Move, 1, 3, 4}, {Mouse::Move, 1, 50, 60}}, 0, 0},
+        {"press, move, release, then left moves again",
+         {{Mouse::Down, 1, 100, 100}, {Mouse::Move, 1, 110, 105}, {Mouse::Up, 1, 100, 100}, {Mouse::Move, 1, 130, 90}},
+         10, 5},
+        {"a right click ends no less than a left one",
+         {{Mouse::Down, 2, 100, 100}, {Mouse::Up, 2, 100, 100}, {Mouse::Move, 1, 130, 90}}, 0, 0},
+        {"a move with no button held tells of a release elsewhere",
+         {{Mouse::Down, 1, 100, 100}, {Mouse::Move, 0, 105, 100}, {Mouse::Move, 1, 130, 90}}, 0, 0},
+        {"a press again starts a new drag",
+         {{Mouse::Down, 1, 100, 100}, {Mouse::Up, 1, 100, 100}, {Mouse::Down, 1, 20, 30}, {Mouse::Move, 1, 25, 20}},
+         5, -10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubles::World w;
+        w.start();
+        Form7& tree = w.f7();
+        tree.Timer3.setEnabled(false);
+        w.clock.now = 1234;
+        for (const Step& s : c.steps) {
+            if (s.what == Mouse::Down) down(tree, s.button, s.x, s.y);
+            if (s.what == Mouse::Move) move(tree, s.button, s.x, s.y);
+            if (s.what == Mouse::Up) up(tree, s.button, s.x, s.y);
+        }
+        EXPECT_FLOAT_EQ(tree.Left(), kLeft + c.dx * 15);
+        EXPECT_FLOAT_EQ(tree.Top(), kTop + c.dy * 15);
+        EXPECT_EQ(tree.pShwFrm2Tmr, 1234.0f);
+        EXPECT_TRUE(tree.Timer3.Enabled());
+        EXPECT_TRUE(w.f2().Visible());
+    }
 }
 
 TEST(TreeMouse, ToolbarIsPlacedBeforeTheDragOfTheSameMove) {
@@ -185,7 +223,7 @@ private:
 TEST(TreeMouse, AToolbarThatCannotShowStopsNeitherStampNorDrag) {
     doubles::World w;
     ToolbarWontShow toolkit(w.log);
-    Program program(Ports{toolkit, w.clock, w.random, w.gdi, w.registry, w.shell, w.files, w.process, w.multimedia});
+    Program program(Ports{toolkit, w.clock, w.random, w.gdi, w.registry, w.shell, w.files, w.process, w.multimedia, w.screen});
     Module1::Main(program);
     Form7& tree = program.form7();
     w.clock.now = 999;

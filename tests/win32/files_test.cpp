@@ -80,6 +80,55 @@ protected:
         HANDLE h;
     };
 
+    // The test folder made to refuse new files while it lives, as a locked-down install
+    // folder does; under Wine, as root, only the folder's immutable flag does that.
+    class ClosedFolder {
+    public:
+        explicit ClosedFolder(const std::string& dir) : dir_(dir) {}
+        ~ClosedFolder() {
+            if (closed_) chattr("-i");
+        }
+        // False when the folder cannot be closed on this system.
+        bool close() {
+            if (!chattr("+i")) return false;
+            // The flag is set by a process that is not a Windows one: wait until it holds.
+            for (int i = 0; i < 100; ++i) {
+                const std::string probe = dir_ + "\\probe.tmp";
+                HANDLE h = ::CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+                if (h == INVALID_HANDLE_VALUE) return closed_ = true;
+                ::CloseHandle(h);
+                ::DeleteFileA(probe.c_str());
+                ::Sleep(50);
+            }
+            return false;
+        }
+
+    private:
+        bool chattr(const char* flag) {
+            using UnixName = char*(CDECL*)(LPCWSTR);
+            const auto unixName =
+                reinterpret_cast<UnixName>(::GetProcAddress(::GetModuleHandleA("kernel32"), "wine_get_unix_file_name"));
+            if (!unixName) return false;
+            std::wstring wide(dir_.begin(), dir_.end());
+            const char* path = unixName(wide.c_str());
+            if (!path) return false;
+            std::string command = std::string("Z:\\usr\\bin\\chattr ") + flag + " " + path;
+            STARTUPINFOA startup{};
+            startup.cb = sizeof startup;
+            PROCESS_INFORMATION process{};
+            if (!::CreateProcessA("Z:\\usr\\bin\\chattr", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &process))
+                return false;
+            ::WaitForSingleObject(process.hProcess, 5000);
+            ::CloseHandle(process.hThread);
+            ::CloseHandle(process.hProcess);
+            if (flag[0] == '-') ::Sleep(200);  // let the flag go before the folder is removed
+            return true;
+        }
+        std::string dir_;
+        bool closed_ = false;
+    };
+
     win32::WinFiles files;
     std::string folder;
 };
@@ -167,6 +216,34 @@ TEST_F(WinFilesTest, ReplaceAllFailsOnAFolderOrAMissingFolder) {
     EXPECT_THROW(files.ReplaceAll(at("sub"), "x"), forms::Failure);
     EXPECT_THROW(files.ReplaceAll(at("missing\\Glimmerack.ini"), "x"), forms::Failure);
     EXPECT_EQ(names(), std::vector<std::string>{"sub"});
+}
+
+TEST_F(WinFilesTest, ReplaceAllKeepsTheFilesAttributes) {
+    plant(at("Glimmerack.ini"), "old");
+    ASSERT_TRUE(::SetFileAttributesA(at("Glimmerack.ini").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    files.ReplaceAll(at("Glimmerack.ini"), "new");
+    EXPECT_EQ(files.ReadAll(at("Glimmerack.ini")), "new");
+    const DWORD attributes = ::GetFileAttributesA(at("Glimmerack.ini").c_str());
+    EXPECT_EQ(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY),
+              DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    EXPECT_EQ(names(), std::vector<std::string>{"Glimmerack.ini"});
+}
+
+// A folder that takes no new file: the replace says so before touching anything, and
+// the file there can still be written over in place.
+TEST_F(WinFilesTest, AFolderThatTakesNoNewFile) {
+    plant(at("Glimmerack.ini"), "the old content, longer than the new");
+    {
+        ClosedFolder closed(folder);
+        ASSERT_TRUE(closed.close()) << "cannot make " << folder << " refuse new files";
+        EXPECT_THROW(files.ReplaceAll(at("Glimmerack.ini"), "new"), ports::NothingBeside);
+        EXPECT_THROW(files.ReplaceAll(at("missing.ini"), "new"), ports::NothingBeside);
+        EXPECT_EQ(files.ReadAll(at("Glimmerack.ini")), "the old content, longer than the new");
+        files.WriteBytes(at("Glimmerack.ini"), {'n', 'e', 'w'});
+        EXPECT_EQ(files.ReadAll(at("Glimmerack.ini")), "new");
+        EXPECT_THROW(files.WriteBytes(at("missing.ini"), {'x'}), forms::Failure);
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"Glimmerack.ini"});
 }
 
 TEST_F(WinFilesTest, WriteBytesCutsOffWhatLayBeyond) {

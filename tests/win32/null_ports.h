@@ -3,7 +3,7 @@
 #include "app/ports.h"
 #include "sound/multimedia.h"
 
-struct NullPorts : ports::Registry, ports::Shell, ports::Files, basSound::Multimedia {
+struct NullPorts : ports::Registry, ports::Shell, ports::Files, basSound::Multimedia, ports::Screen {
     long RegCreateKeyA(ports::Handle, const std::string&, ports::Handle*) override { return 1; }
     long RegOpenKeyA(ports::Handle, const std::string&, ports::Handle*) override { return 1; }
     long RegSetValueExA(ports::Handle, const std::string&, unsigned long, unsigned long, const std::string&,
@@ -22,4 +22,5 @@ struct NullPorts : ports::Registry, ports::Shell, ports::Files, basSound::Multim
     unsigned waveOutGetNumDevs() override { return 0; }
     unsigned midiOutGetNumDevs() override { return 0; }
     void Beep() override {}
+    bool Shows(int, int, int, int) override { return true; }
 };

@@ -44,7 +44,7 @@ protected:
     CountingGdi gdi;
     NullPorts none;
     win32::WinProcess process{instance};
-    Program program{Ports{toolkit, clock, random, gdi, none, none, none, process, none}};
+    Program program{Ports{toolkit, clock, random, gdi, none, none, none, process, none, none}};
 };
 
 TEST_F(WindowShape, TreeBitmapGivesRowRunsInsideTheTree) {

@@ -99,7 +99,8 @@ protected:
     NoFiles files;
     win32::WinProcess process{::GetModuleHandleA(nullptr)};
     win32::WinMultimedia multimedia;
-    Program program{Ports{toolkit, clock, random, gdi, registry, shell, files, process, multimedia}};
+    win32::WinScreen screen;
+    Program program{Ports{toolkit, clock, random, gdi, registry, shell, files, process, multimedia, screen}};
 };
 
 TEST_F(StartWithWindowsRegistry, CheckUncheckCheckWritesDeletesWrites) {
