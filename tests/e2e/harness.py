@@ -31,6 +31,7 @@ from dataclasses import dataclass
 
 SCREEN = "1024x768x24"
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+DEBUG_KEY = r"HKCU\Software\Wine\Debug"
 
 
 def _die_with_parent():
@@ -288,12 +289,16 @@ class Session:
                after the exe: "glimmerack.exe")
     args       command-line arguments for the program
     wm         run under openbox (the default) or, with False, on the bare X server
+    relay      Windows functions whose calls the log traces ("user32.SetTimer"), through
+               Wine's relay channel (set in the prefix for the run, removed after)
     """
 
     def __init__(self, exe, *, dpi=None, debug=None, files=None, window_class=None,
-                 args=(), start_timeout=30.0, settings_name="Glimmerack.ini", wm=True):
+                 args=(), start_timeout=30.0, settings_name="Glimmerack.ini", wm=True, relay=()):
         self.exe = os.path.abspath(exe)
         self.wm = wm
+        self.relay = list(relay)
+        self._relay_set = False
         self.dpi = dpi
         self.debug = debug
         self.files = files or {}
@@ -332,7 +337,8 @@ class Session:
         self.display = Display(wm=self.wm)
         self.env = dict(os.environ, DISPLAY=self.display.name, WINEPREFIX=self.prefix)
         self.env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
-        self.env["WINEDEBUG"] = "-all" + ("," + self.debug if self.debug else "")
+        self.env["WINEDEBUG"] = "-all" + ("," + self.debug if self.debug else "") + \
+            (",+relay" if self.relay else "")
         self.folder = tempfile.mkdtemp(prefix="glimmerack-e2e-")
         self.path = os.path.join(self.folder, os.path.basename(self.exe))
         shutil.copy2(self.exe, self.path)
@@ -344,6 +350,10 @@ class Session:
             self._saved_dpi = self.reg_value(DESKTOP_KEY, "LogPixels")
             self.reg_set_dword(DESKTOP_KEY, "LogPixels", self.dpi)
             self._dpi_set = True
+        if self.relay:
+            self.wine("reg", "add", DEBUG_KEY, "/v", "RelayInclude", "/t", "REG_SZ", "/d",
+                      ";".join(self.relay), "/f", check=True)
+            self._relay_set = True
         self.log_path = os.path.join(self.folder, "wine.log")
         self._log = open(self.log_path, "wb")
         self.proc = subprocess.Popen(["wine", self.path] + self.args, cwd=self.folder,
@@ -360,7 +370,8 @@ class Session:
 
     def _stop(self, failed):
         steps = [self._save_failure] if failed else []
-        steps += [lambda: _end(self.proc), self._end_others, self._restore_dpi, self._end_server,
+        steps += [lambda: _end(self.proc), self._end_others, self._restore_dpi, self._restore_relay,
+                  self._end_server,
                   lambda: self.display and self.display.close(), self._remove_folder]
         for step in steps:  # every step runs, whatever the one before it did
             try:
@@ -380,6 +391,10 @@ class Session:
             self._log.flush()
             shutil.copy(self.log_path, stem + ".log")
         print("harness: screenshot and Wine log saved as %s.png / .log" % stem, file=sys.stderr)
+
+    def _restore_relay(self):
+        if self._relay_set:
+            self.wine("reg", "delete", DEBUG_KEY, "/v", "RelayInclude", "/f")
 
     def _restore_dpi(self):
         if not self._dpi_set:

@@ -172,6 +172,61 @@ class Desktop(unittest.TestCase):
         return any(before.pixel(x, yy) != after.pixel(x, yy) for x in range(x0 - 8, x0 + 8)
                    for yy in range(y - 6, y + 6))
 
+    def test_delay_scroll_bar_under_the_mouse(self):
+        with started(EXE, relay=["user32.SetTimer"]) as (s, tree):
+            options = open_options(s, tree)
+            time.sleep(0.5)
+            left, top = options_point(options, 2150, 510)
+            width, mid = 59, top + 8  # 885 x 240 twips
+
+            def intervals(since):
+                """The lights timer's intervals set since a point of the log: it is the tree
+                window's third timer."""
+                return [int(ms, 16) for ms in re.findall(
+                    r"Call user32\.SetTimer\([0-9a-f]+,00000003,([0-9a-f]+),", s.trace()[since:])]
+
+            def click(x, expected):
+                mark = len(s.trace())
+                s.click(x, mid)
+                wait_until(lambda: intervals(mark), 3, what="the interval after a click at %d" % (x - left))
+                self.assertEqual(intervals(mark), [expected])
+
+            thumb = self.thumb(s.screenshot(), left, top, width)
+            click(left + width - 8, 701)   # the right arrow
+            click(thumb[1] + 2, 702)       # the trough right of the thumb
+            click(left + 8, 701)           # the left arrow
+
+            # Dragging the thumb: the interval follows it while it moves.
+            thumb = self.thumb(s.screenshot(), left, top, width)
+            grip = ((thumb[0] + thumb[1]) // 2, mid)
+            mark = len(s.trace())
+            s._x("xdotool", "mousemove", str(grip[0]), str(grip[1]), "mousedown", "1")
+            seen = []
+            for dx in range(1, 8):
+                s.move(grip[0] + dx, grip[1])
+                time.sleep(0.15)
+                seen.append(len(intervals(mark)))
+            self.assertGreaterEqual(len(set(seen)), 3, "the interval did not follow the thumb: %s" % seen)
+            s._x("xdotool", "mouseup", "1")
+            time.sleep(0.3)
+            during = intervals(mark)
+            self.assertEqual(during, sorted(during))
+            self.assertGreater(during[-1], 701)
+
+            x, y, _, _ = options_close_box(options)
+            s.click(x + 10, y + 10)
+            wait_until(lambda: s.settings() is not None, 5, what="the settings file")
+            self.assertEqual(s.settings(), settings_bytes(*DESIGN_PLACE, delay=during[-1]))
+
+    @staticmethod
+    def thumb(shot, left, top, width):
+        """The scroll bar's thumb, (first column, last column) on the screen: between the
+        arrows, the columns that are one colour top to bottom (the trough is dithered)."""
+        flat = [x for x in range(left + 17, left + width - 17)
+                if len({shot.pixel(x, y) for y in range(top + 4, top + 12)}) == 1]
+        assert flat, "no thumb between the arrows"
+        return flat[0], flat[-1]
+
     def test_a_close_request_on_the_toolbar_hides_it(self):
         with started(EXE) as (s, tree):
             show_toolbar(s, tree)
