@@ -11,8 +11,8 @@ import subprocess
 import time
 import unittest
 
-from e2e_util import (CLOSE, CUT_AWAY, DESIGN_PLACE, MELODY, OPTIONS, ROOT, TWIPS, button_centre, check_box_centre,
-                      hover, open_options, options_close_box, options_point, program_windows, settings_bytes,
+from e2e_util import (CLOSE, CUT_AWAY, DESIGN_PLACE, MELODY, OPTIONS, TWIPS, button_centre, check_box_centre,
+                      open_options, options_close_box, options_point, program_windows, settings_bytes,
                       show_toolbar, started, tree_picture, wait_gone, wait_window)
 from harness import wait_until
 
@@ -89,11 +89,7 @@ class Desktop(unittest.TestCase):
             state = xprop(s, "-id", str(tree.id), "_NET_WM_STATE", "_NET_FRAME_EXTENTS")
             self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
             self.assertIn("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0", state, "decorated")
-            # Cut to its outline: the cut-away pixels show what lies beneath.
-            pic, shot = tree_picture(), s.screenshot()
-            for px, py in [(3, 100), (394, 300), (200, 26), (20, 500), (380, 60)]:
-                self.assertEqual(pic.pixel(px, py), CUT_AWAY, (px, py))
-                self.assertEqual(shot.pixel(tree.x + px, tree.y + py), ROOT, (px, py))
+            # (Its outline and place on the screen: test_tree_window, run under openbox too.)
 
             # Another program's window that is activated covers the tree.
             other, rect = other_window(s)
@@ -241,6 +237,117 @@ class Desktop(unittest.TestCase):
             s.click(*button_centre(toolbar, CLOSE))
             s.wait_exit(10)
             self.assertEqual(s.settings(), settings_bytes(*DESIGN_PLACE))
+
+
+# With +timestamp each trace line starts with Wine's own clock in seconds; every moment
+# below is read from it, so the figures are Wine's, not the polling's.
+_STAMP = r"^(\d+\.\d{3}):[0-9a-f]+:trace:"
+_FLUSH = re.compile(_STAMP + r"bitblt:x11drv_surface_flush flushing \w+ (\d+)x(\d+)", re.M)
+_PLAY = re.compile(_STAMP + r'mci:mciSendStringW \(L"play filename"', re.M)
+_STOP = re.compile(_STAMP + r'mci:mciSendStringW \(L"close filename"', re.M)
+_RELEASE = re.compile(_STAMP + r"event:call_event_handler \d+ ButtonRelease", re.M)
+_MOTION = re.compile(_STAMP + r"event:call_event_handler \d+ MotionNotify", re.M)
+
+
+def unmapped(xid):
+    return re.compile(_STAMP + r"x11drv:unmap_window win 0x[0-9a-f]+/%x\b" % xid, re.M)
+
+
+class NothingStalls(unittest.TestCase):
+    """The menu, the toolbar's hiding and the options window, one after the other, while
+    the snow falls: the longest pause between two frames of the tree, how long the toolbar
+    stays after an Options click and after the last move, how long a melody takes to
+    start after its choice. Printed, and held to what a user notices."""
+
+    def run_sequence(self, wm):
+        figures, excused = {}, []
+        debug = "+timestamp,trace+bitblt,trace+mci,trace+event,trace+x11drv"
+        with started(EXE, wm=wm, debug=debug) as (s, tree):
+            began = float(re.findall(_STAMP, s.trace(), re.M)[-1])
+
+            def first(pattern, mark, what):
+                return wait_until(lambda: [float(t) for t in pattern.findall(s.trace()[mark:])], 5, what=what)[0]
+
+            def is_menu(w):
+                return w.height > 150 and w.width < 200
+
+            def menu_open(toolbar):
+                s.click(*button_centre(toolbar, MELODY))
+                return wait_until(lambda: [w for w in s.windows() if is_menu(w)], 5, what="the melody menu")[0]
+
+            def menu_gone():
+                wait_until(lambda: not [w for w in s.windows() if is_menu(w)], 5, what="the menu to close")
+
+            # The melody menu, dismissed with Escape: the toolbar stays.
+            toolbar = show_toolbar(s, tree)
+            menu_open(toolbar)
+            s.key("Escape")
+            menu_gone()
+            self.assertIn("toolbar", program_windows(s))
+
+            # Options: the toolbar goes once the double-click time is over.
+            mark = len(s.trace())
+            s.click(*button_centre(toolbar, OPTIONS))
+            options = wait_window(s, "options")
+            clicked = first(_RELEASE, mark, "the click on Options")
+            figures["toolbar gone after Options"] = first(unmapped(toolbar.id), mark, "the toolbar's unmap") - clicked
+            # Showing or hiding a window that takes the focus makes Wine wait for a window
+            # manager; on a bare X server none answers.
+            if not wm:
+                excused.append((clicked, clicked + 2.5))
+
+            # The options window's close ball.
+            x, y, _, _ = options_close_box(options)
+            mark = len(s.trace())
+            s.click(x + 10, y + 10)
+            wait_gone(s, "options", timeout=5)
+            if not wm:
+                closed = first(_RELEASE, mark, "the click on the close ball")
+                excused.append((closed, closed + 2.5))
+
+            # Hover, then wait for the auto-hide.
+            toolbar = show_toolbar(s, tree)
+            mark = len(s.trace())
+            wait_gone(s, "toolbar", timeout=5)
+            gone = first(unmapped(toolbar.id), mark, "the toolbar's unmap")
+            last_move = max(float(t) for t in _MOTION.findall(s.trace()) if float(t) < gone)
+            figures["toolbar gone after the last move"] = gone - last_move
+
+            # Menu, "Stop"; then menu, a melody.
+            menu = menu_open(show_toolbar(s, tree))
+            mark = len(s.trace())
+            s.click(menu.x + menu.width // 2, menu.y + menu.height - 11)
+            first(_STOP, mark, "the stop")
+            menu_gone()
+            menu = menu_open(show_toolbar(s, tree))
+            mark = len(s.trace())
+            s.click(menu.x + menu.width // 2, menu.y + 42)  # the third melody
+            figures["play after the choice"] = first(_PLAY, mark, "the play command") - \
+                first(_RELEASE, mark, "the choice")
+
+            trace = s.trace()
+            ended = float(re.findall(_STAMP, trace, re.M)[-1])
+            frames = [float(t) for t, w, h in _FLUSH.findall(trace)
+                      if (int(w), int(h)) == (416, 544) and began <= float(t) <= ended]
+            pauses = [(b - a, any(lo <= a <= hi for lo, hi in excused)) for a, b in zip(frames, frames[1:])]
+            figures["longest pause between frames"] = max(p for p, wait in pauses if not wait)
+            if excused:
+                figures["longest pause while the options window shows or hides"] = \
+                    max((p for p, wait in pauses if wait), default=0.0)
+        print("\n%s: %s" % ("openbox" if wm else "bare X server",
+                             ", ".join("%s %.2f s" % item for item in figures.items())))
+        self.assertGreater(len(frames), 20)
+        self.assertLess(figures["longest pause between frames"], 0.3)
+        self.assertLess(figures["toolbar gone after Options"], 0.6)
+        self.assertGreaterEqual(figures["toolbar gone after the last move"], 2.0)
+        self.assertLess(figures["toolbar gone after the last move"], 2.6)
+        self.assertLess(figures["play after the choice"], 0.3)
+
+    def test_under_the_window_manager(self):
+        self.run_sequence(wm=True)
+
+    def test_on_the_bare_x_server(self):
+        self.run_sequence(wm=False)
 
 
 if __name__ == "__main__":

@@ -38,12 +38,10 @@ class TreeWindow(unittest.TestCase):
             same = sum(1 for x, y in tree_pixels if shot.pixel(x - 2, y - 24) == picture(x, y))
             self.assertGreater(len(tree_pixels), 50)
             self.assertGreater(same, 0.8 * len(tree_pixels))
-            # No taskbar button: Wine maps a frameless tool window override-redirect, which
-            # no window manager lists; a managed one would carry the skip-taskbar state.
+            # No taskbar button: the window manager is told to leave it off the taskbar.
             state = subprocess.run(["xprop", "-id", str(tree.id), "_NET_WM_STATE"], env=s.env,
                                    capture_output=True, text=True).stdout
-            info = subprocess.run(["xwininfo", "-id", str(tree.id)], env=s.env, capture_output=True, text=True).stdout
-            self.assertTrue("_NET_WM_STATE_SKIP_TASKBAR" in state or "Override Redirect State: yes" in info, info)
+            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
 
     def test_keeps_its_pixel_size_at_120_dpi(self):
         with Session(os.environ["EXE"], dpi=120) as s:
