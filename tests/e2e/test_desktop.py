@@ -110,6 +110,10 @@ class Desktop(unittest.TestCase):
             wait_until(lambda: s.pixel(*point) != MINIMAL_COLOUR, 5, what="the tree in front")
             self.assertEqual(active_window(s), tree.id)
 
+            # Its close request (Alt+F4, which openbox turns into one) ends the program.
+            s.key("alt+F4")
+            s.wait_exit(10)
+
     def test_the_window_manager_places_nothing(self):
         # Partly off the screen: a window manager would move a new window onto it.
         for left, top in ((1500, 750), (-4500, -1500)):
