@@ -1,10 +1,5 @@
 // The run time's forms as real windows: styles, places, native controls and timers.
-#include <gtest/gtest.h>
-
-#include "forms/form.h"
-#include "win32/Adapters.h"
-#include "win32/Toolkit.h"
-#include "win32/winapi.h"
+#include "tests/win32/runtime.h"
 
 namespace {
 
@@ -23,12 +18,8 @@ struct TestForm : forms::Form {
     int ticks = 0, clicks = 0;
 };
 
-class Windows : public ::testing::Test {
+class Windows : public RuntimeTest {
 protected:
-    win32::Toolkit toolkit{::GetModuleHandleA(nullptr)};
-    win32::WinClock clock;
-    forms::LcgRandom random;
-    forms::Runtime rt{toolkit, clock, random};
     HWND child(TestForm& f, const char* cls) {
         return ::FindWindowExA(reinterpret_cast<HWND>(f.hWnd()), nullptr, cls, nullptr);
     }

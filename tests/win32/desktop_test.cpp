@@ -1,11 +1,6 @@
 // The forms among the desktop's windows: who owns them, which of them take the focus,
 // and what a close request does.
-#include <gtest/gtest.h>
-
-#include "forms/form.h"
-#include "win32/Adapters.h"
-#include "win32/Toolkit.h"
-#include "win32/winapi.h"
+#include "tests/win32/runtime.h"
 
 namespace {
 
@@ -19,12 +14,8 @@ struct Window : forms::Form {
     forms::CheckBox box;
 };
 
-class Desktop : public ::testing::Test {
+class Desktop : public RuntimeTest {
 protected:
-    win32::Toolkit toolkit{::GetModuleHandleA(nullptr)};
-    win32::WinClock clock;
-    forms::LcgRandom random;
-    forms::Runtime rt{toolkit, clock, random};
     static HWND hwnd(const forms::Form& f) { return reinterpret_cast<HWND>(f.hWnd()); }
     static HWND box(const forms::Form& f) { return ::FindWindowExA(hwnd(f), nullptr, "Button", nullptr); }
 };
