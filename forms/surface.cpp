@@ -29,7 +29,12 @@ Surface::Surface(Surface&& o) noexcept
 }
 
 Surface& Surface::operator=(const Surface& o) {
-    if (this != &o) *this = Surface(o);
+    // Into its own pixels, whose room is kept for the next copy of the same size.
+    if (this != &o) {
+        own_.assign(o.data_, o.data_ + o.size());
+        data_ = own_.data();
+        width_ = o.width_, height_ = o.height_;
+    }
     return *this;
 }
 
