@@ -17,7 +17,7 @@ set(STATIC_FLAGS -static -static-libgcc -static-libstdc++)
 file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/win32/*.cpp)
 list(REMOVE_ITEM WIN32_SOURCES ${CMAKE_SOURCE_DIR}/win32/main.cpp)
 add_library(glimmerack_win32 STATIC ${WIN32_SOURCES})
-target_link_libraries(glimmerack_win32 PUBLIC glimmerack_core winmm gdi32 user32 comctl32 shell32 advapi32 kernel32)
+target_link_libraries(glimmerack_win32 PUBLIC glimmerack_core winmm gdi32 user32 comctl32 advapi32 kernel32)
 target_compile_definitions(glimmerack_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
 
 set(RC_FILE ${CMAKE_SOURCE_DIR}/resources/glimmerack.rc)
