@@ -88,7 +88,6 @@ FormWindow::FormWindow(Toolkit& toolkit, forms::Form& form) : toolkit_(toolkit),
     ::CreateWindowExA(exStyleOf(form), cls.c_str(), form.Caption.c_str(), styleOf(form), px(form.Left(), tx),
                       px(form.Top(), ty), px(form.Width(), tx), px(form.Height(), ty), nullptr, nullptr,
                       toolkit.instance(), this);
-    if (hwnd_) ownDC_ = ::GetDC(hwnd_);
     createNativeControls();
 }
 
@@ -352,7 +351,9 @@ void FormWindow::blit(HDC dc) {
 void FormWindow::frame() {
     // A hidden window draws nothing; it composes its frame when it is shown.
     framePosted_ = false;
-    if (!frameStale_ || !ownDC_ || !::IsWindowVisible(hwnd_)) return;
+    if (!frameStale_ || !::IsWindowVisible(hwnd_)) return;
+    if (!ownDC_) ownDC_ = ::GetDC(hwnd_);  // the class's own: kept, never released
+    if (!ownDC_) return;
     compose();
     blit(ownDC_);
 }
