@@ -17,7 +17,7 @@ set(STATIC_FLAGS -static -static-libgcc -static-libstdc++)
 file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/win32/*.cpp)
 list(REMOVE_ITEM WIN32_SOURCES ${CMAKE_SOURCE_DIR}/win32/main.cpp)
 add_library(glimmerack_win32 STATIC ${WIN32_SOURCES})
-target_link_libraries(glimmerack_win32 PUBLIC glimmerack_core winmm gdi32 user32 comctl32 shell32 advapi32 kernel32)
+target_link_libraries(glimmerack_win32 PUBLIC glimmerack_core winmm gdi32 user32 comctl32 advapi32 kernel32)
 target_compile_definitions(glimmerack_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
 
 set(RC_FILE ${CMAKE_SOURCE_DIR}/resources/glimmerack.rc)
@@ -29,6 +29,17 @@ add_executable(Glimmerack WIN32 ${CMAKE_SOURCE_DIR}/win32/main.cpp ${RC_FILE})
 target_link_libraries(Glimmerack PRIVATE glimmerack_win32)
 target_link_options(Glimmerack PRIVATE ${STATIC_FLAGS} -mwindows)
 add_dependencies(Glimmerack host_tools)
+# The exe users copy carries no debug information: it goes to Glimmerack.exe.debug
+# beside it, which a debugger finds through the exe's debug link. (Wine copies every
+# section of an exe into memory, so debug sections left in would cost memory too.)
+if(CMAKE_OBJCOPY)
+  add_custom_command(TARGET Glimmerack POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE_NAME:Glimmerack> $<TARGET_FILE_NAME:Glimmerack>.debug
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --strip-unneeded
+            --add-gnu-debuglink=$<TARGET_FILE_NAME:Glimmerack>.debug $<TARGET_FILE_NAME:Glimmerack>
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:Glimmerack>
+    VERBATIM)
+endif()
 
 # gtest for Windows, from the sources of Debian's googletest package.
 set(GTEST_SRC /usr/src/googletest/googletest)
@@ -47,8 +58,10 @@ endif()
 include(${CMAKE_SOURCE_DIR}/tests/harness/tests.cmake)
 
 # Benchmarks print figures and never fail a build.
-add_executable(region_bench ${CMAKE_SOURCE_DIR}/bench/win32/region_bench.cpp ${RC_FILE})
-target_link_libraries(region_bench PRIVATE glimmerack_win32)
-target_link_options(region_bench PRIVATE ${STATIC_FLAGS})
-add_dependencies(region_bench host_tools)
-set_target_properties(region_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+foreach(bench region_bench frame_bench)
+  add_executable(${bench} ${CMAKE_SOURCE_DIR}/bench/win32/${bench}.cpp ${RC_FILE})
+  target_link_libraries(${bench} PRIVATE glimmerack_win32)
+  target_link_options(${bench} PRIVATE ${STATIC_FLAGS})
+  add_dependencies(${bench} host_tools)
+  set_target_properties(${bench} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endforeach()

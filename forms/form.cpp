@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -83,10 +84,19 @@ void Form::PaintPictureErase(const Surface& picture, double destX, double destY,
 }
 
 void Form::render(Surface& out) const {
-    if (AutoRedraw && !image_.empty())
-        out.draw(image_, 0, 0);
-    else
-        out.fill(BackColor);
+    // A picture box paints every pixel of its rectangle (its back colour under what its
+    // image leaves out): over the whole surface, nothing of the form shows under it.
+    const bool covered = std::any_of(children.begin(), children.end(), [&](const Control* c) {
+        const PixelRect r = c->pixelRect();
+        return c->kind == Kind::PictureBox && c->Visible() && r.left <= 0 && r.top <= 0 && r.right >= out.width() &&
+               r.bottom >= out.height();
+    });
+    if (!covered) {
+        if (AutoRedraw && !image_.empty())
+            out.draw(image_, 0, 0);
+        else
+            out.fill(BackColor);
+    }
     for (const Control* c : children) {
         if (!c->Visible()) continue;
         switch (c->kind) {

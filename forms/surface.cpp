@@ -1,32 +1,75 @@
 #include "forms/surface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/failure.h"
 
 namespace forms {
 
 Surface::Surface(int width, int height, Colour fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), own_(size(), swapped(fill)), data_(own_.data()) {}
 
-void Surface::fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+Surface Surface::over(std::uint32_t* bits, int width, int height) {
+    Surface s;
+    if (!bits) return s;
+    s.width_ = std::max(0, width), s.height_ = std::max(0, height);
+    s.data_ = bits;
+    return s;
+}
+
+Surface::Surface(const Surface& o)
+    : width_(o.width_), height_(o.height_), own_(o.data_, o.data_ + o.size()), data_(own_.data()) {}
+
+Surface::Surface(Surface&& o) noexcept
+    : width_(std::exchange(o.width_, 0)), height_(std::exchange(o.height_, 0)), own_(std::move(o.own_)),
+      data_(own_.empty() ? o.data_ : own_.data()) {
+    o.own_.clear();
+    o.data_ = nullptr;
+}
+
+Surface& Surface::operator=(const Surface& o) {
+    // Into its own pixels, whose room is kept for the next copy of the same size.
+    if (this != &o) {
+        own_.assign(o.data_, o.data_ + o.size());
+        data_ = own_.data();
+        width_ = o.width_, height_ = o.height_;
+    }
+    return *this;
+}
+
+Surface& Surface::operator=(Surface&& o) noexcept {
+    if (this != &o) {
+        width_ = std::exchange(o.width_, 0), height_ = std::exchange(o.height_, 0);
+        own_ = std::move(o.own_);
+        data_ = own_.empty() ? o.data_ : own_.data();
+        o.own_.clear();
+        o.data_ = nullptr;
+    }
+    return *this;
+}
+
+bool Surface::operator==(const Surface& o) const {
+    return width_ == o.width_ && height_ == o.height_ && std::equal(data_, data_ + size(), o.data_);
+}
+
+void Surface::fill(Colour c) { std::fill_n(data_, size(), swapped(c)); }
 
 void Surface::fillRect(int left, int top, int right, int bottom, Colour c) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, width_), bottom = std::min(bottom, height_);
     if (left >= right) return;
-    for (int y = top; y < bottom; ++y)
-        std::fill_n(pixels_.begin() + static_cast<size_t>(y) * width_ + left, std::max(0, right - left), c);
+    for (int y = top; y < bottom; ++y) std::fill_n(row(y) + left, right - left, swapped(c));
 }
 
 void Surface::maskRect(int left, int top, int right, int bottom, Colour c) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, width_), bottom = std::min(bottom, height_);
     if (left >= right) return;
+    const std::uint32_t mask = swapped(c);
     for (int y = top; y < bottom; ++y) {
-        Colour* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        for (int x = left; x < right; ++x) row[x] &= c;
+        std::uint32_t* r = row(y);
+        for (int x = left; x < right; ++x) r[x] &= mask;
     }
 }
 
@@ -38,25 +81,19 @@ void Surface::fillCircle(int cx, int cy, int radius, Colour c) {
 }
 
 void Surface::draw(const Surface& src, int x, int y, bool transparent, Colour key) {
-    if (!transparent) {
-        // Opaque: row by row, clipped.
-        const int left = std::max(0, x), right = std::min(width_, x + src.width());
-        if (left >= right) return;
-        for (int sy = std::max(0, -y); sy < src.height() && y + sy < height_; ++sy)
-            std::copy_n(src.pixels_.begin() + static_cast<size_t>(sy) * src.width_ + (left - x), right - left,
-                        pixels_.begin() + static_cast<size_t>(y + sy) * width_ + left);
-        return;
-    }
-    for (int sy = 0; sy < src.height(); ++sy) {
-        const int dy = y + sy;
-        if (dy < 0 || dy >= height_) continue;
-        for (int sx = 0; sx < src.width(); ++sx) {
-            const int dx = x + sx;
-            if (dx < 0 || dx >= width_) continue;
-            const Colour c = src.pixel(sx, sy);
-            if (transparent && c == key) continue;
-            pixels_[static_cast<size_t>(dy) * width_ + dx] = c;
+    // Row by row, clipped; a keyed copy skips the pixels of the key colour.
+    const int left = std::max(0, x), right = std::min(width_, x + src.width());
+    if (left >= right) return;
+    const std::uint32_t skipped = swapped(key);
+    for (int sy = std::max(0, -y); sy < src.height() && y + sy < height_; ++sy) {
+        const std::uint32_t* from = src.row(sy) + (left - x);
+        std::uint32_t* to = row(y + sy) + left;
+        if (!transparent) {
+            std::copy_n(from, right - left, to);
+            continue;
         }
+        for (int i = 0; i < right - left; ++i)
+            if (from[i] != skipped) to[i] = from[i];
     }
 }
 
@@ -64,11 +101,12 @@ void Surface::paintErase(const Surface& src, int srcX, int srcY) {
     for (int y = 0; y < height_; ++y) {
         const int sy = y + srcY;
         if (sy < 0 || sy >= src.height()) continue;
+        const std::uint32_t* from = src.row(sy);
+        std::uint32_t* to = row(y);
         for (int x = 0; x < width_; ++x) {
             const int sx = x + srcX;
             if (sx < 0 || sx >= src.width()) continue;
-            Colour& d = pixels_[static_cast<size_t>(y) * width_ + x];
-            d = src.pixel(sx, sy) & ~d & 0x00FFFFFFu;
+            to[x] = from[sx] & ~to[x] & 0x00FFFFFFu;
         }
     }
 }

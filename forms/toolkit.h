@@ -28,8 +28,10 @@ public:
     // A control's own state changed: value, enabled, visibility, mouse pointer, a
     // timer's interval or switch.
     virtual void controlChanged(Control& control) = 0;
-    // A device context whose bitmap holds the picture box's persistent image, owned by
-    // the peer; 0 when there is none.
+    // A device context whose bitmap holds the picture box's persistent image as it is
+    // now, owned by the peer; 0 when there is none. It is lent for reading at once: it
+    // stays valid until the next call, or until the program next waits for messages,
+    // when the peer frees it.
     virtual std::uintptr_t dcOf(PictureBox& box) = 0;
     // Pops the menu up at the mouse pointer with the platform's defaults; returns when
     // the menu is closed, after the chosen item's Click has run.

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -17,8 +18,12 @@ constexpr UINT_PTR kSettled = 0x7F01;
 // How long after a window is shown a move that the system makes is the window
 // manager placing the new window, not the user moving it.
 constexpr UINT kSettleMs = 2000;
+// Posted by repaint(): compose the frame and put it on the screen.
+constexpr UINT kFrameMessage = WM_APP + 1;
+// Posted by dcOf(): the bitmap it lent out is no longer needed.
+constexpr UINT kReleaseDC = WM_APP + 2;
 // Posted to put the window back where its form stands.
-constexpr UINT WM_APP_REPLACE = WM_APP + 1;
+constexpr UINT kReplaceMessage = WM_APP + 3;
 
 // Twips to pixels. A place beyond what a window's coordinates hold, or no number at
 // all, stands as far off as Windows can still add a window's size to.
@@ -77,7 +82,9 @@ FormWindow::FormWindow(Toolkit& toolkit, forms::Form& form) : toolkit_(toolkit),
     if (!registered.count(cls)) {
         WNDCLASSEXA wc{};
         wc.cbSize = sizeof wc;
-        wc.style = CS_DBLCLKS;
+        // A DC of its own, fetched once and kept: a frame drawn on it outside WM_PAINT
+        // costs no rebuild of a shaped window's visible region.
+        wc.style = CS_DBLCLKS | CS_OWNDC;
         wc.lpfnWndProc = &FormWindow::Proc;
         wc.hInstance = toolkit.instance();
         wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
@@ -242,10 +249,10 @@ void FormWindow::visibleChanged() {
 }
 
 void FormWindow::repaint() {
-    // One invalidation until the next paint: a snow step draws 151 dots.
-    if (!hwnd_ || invalidated_) return;
-    invalidated_ = true;
-    ::InvalidateRect(hwnd_, nullptr, FALSE);
+    // One frame message until it is handled: a snow step draws 151 dots.
+    frameStale_ = true;
+    if (!hwnd_ || framePosted_) return;
+    framePosted_ = ::PostMessageA(hwnd_, kFrameMessage, 0, 0) != FALSE;
 }
 
 void FormWindow::controlChanged(forms::Control& c) {
@@ -263,18 +270,16 @@ void FormWindow::controlChanged(forms::Control& c) {
 }
 
 std::uintptr_t FormWindow::dcOf(forms::PictureBox& box) {
-    auto& canvas = dcs_[&box];
-    if (!canvas) canvas = std::make_unique<DibCanvas>();
     const forms::Surface& image = box.image();
-    canvas->resize(image.width(), image.height());
-    if (!canvas->bits()) return 0;
+    if (!dcCanvas_) dcCanvas_ = std::make_unique<DibCanvas>();
+    dcCanvas_->resize(image.width(), image.height());
+    if (!dcCanvas_->bits()) return 0;
     ::GdiFlush();  // nothing batched may still be reading the bits
-    const auto& pixels = image.pixels();
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const forms::Colour c = pixels[i];
-        canvas->bits()[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-    }
-    return reinterpret_cast<std::uintptr_t>(canvas->dc());
+    std::copy_n(image.bits(), image.size(), dcCanvas_->bits());
+    // The bitmap serves the reading that follows; it goes once the program waits for
+    // messages again.
+    ::PostMessageA(hwnd_, kReleaseDC, 0, 0);
+    return reinterpret_cast<std::uintptr_t>(dcCanvas_->dc());
 }
 
 void FormWindow::popupMenu(forms::Menu& menu) {
@@ -339,42 +344,56 @@ bool FormWindow::setCursor() {
     return true;
 }
 
-void FormWindow::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(hwnd_, &ps);
-    invalidated_ = false;
+void FormWindow::compose() {
     RECT client;
     ::GetClientRect(hwnd_, &client);
     const int w = client.right, h = client.bottom;
     canvas_.resize(w, h);
-    if (canvas_.bits()) {
-        if (composed_.width() != w || composed_.height() != h) composed_ = forms::Surface(w, h);
-        form_.render(composed_);
-        ::GdiFlush();  // the last frame's blit may still be reading the bits
-        const auto& pixels = composed_.pixels();
-        DWORD* bits = canvas_.bits();
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            const forms::Colour c = pixels[i];
-            bits[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-        }
-        HDC mem = canvas_.dc();
-        ::SetBkMode(mem, TRANSPARENT);
-        for (const forms::Control* c : form_.children) {
-            if (c->kind != forms::Kind::Label || !c->Visible()) continue;
-            const auto* label = static_cast<const forms::Label*>(c);
-            const forms::PixelRect r = label->pixelRect();
-            RECT rect{r.left, r.top, r.right, r.bottom};
-            ScopedSelect font(mem, fontFor(label->FontName, label->FontSize, label->FontBold, label->FontUnderline));
-            ::SetTextColor(mem, label->ForeColor);
-            const UINT align = label->Alignment == forms::Label::Center      ? DT_CENTER
-                               : label->Alignment == forms::Label::RightJustify ? DT_RIGHT
-                                                                                 : DT_LEFT;
-            const std::string text = label->displayText();
-            ::DrawTextA(mem, text.c_str(), static_cast<int>(text.size()), &rect, align | DT_WORDBREAK | DT_NOPREFIX);
-        }
-        ::GdiFlush();
-        ::BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
+    frameStale_ = false;
+    if (!canvas_.bits()) return;
+    ::GdiFlush();  // the last frame's blit may still be reading the bits
+    forms::Surface frame = forms::Surface::over(canvas_.bits(), w, h);
+    form_.render(frame);
+    HDC mem = canvas_.dc();
+    ::SetBkMode(mem, TRANSPARENT);
+    for (const forms::Control* c : form_.children) {
+        if (c->kind != forms::Kind::Label || !c->Visible()) continue;
+        const auto* label = static_cast<const forms::Label*>(c);
+        const forms::PixelRect r = label->pixelRect();
+        RECT rect{r.left, r.top, r.right, r.bottom};
+        ScopedSelect font(mem, fontFor(label->FontName, label->FontSize, label->FontBold, label->FontUnderline));
+        ::SetTextColor(mem, label->ForeColor);
+        const UINT align = label->Alignment == forms::Label::Center      ? DT_CENTER
+                           : label->Alignment == forms::Label::RightJustify ? DT_RIGHT
+                                                                             : DT_LEFT;
+        const std::string text = label->displayText();
+        ::DrawTextA(mem, text.c_str(), static_cast<int>(text.size()), &rect, align | DT_WORDBREAK | DT_NOPREFIX);
     }
+    ::GdiFlush();
+}
+
+void FormWindow::blit(HDC dc) {
+    if (canvas_.bits()) ::BitBlt(dc, 0, 0, canvas_.width(), canvas_.height(), canvas_.dc(), 0, 0, SRCCOPY);
+}
+
+void FormWindow::frame() {
+    // A hidden window draws nothing; it composes its frame when it is shown.
+    framePosted_ = false;
+    if (!frameStale_ || !::IsWindowVisible(hwnd_)) return;
+    if (!ownDC_) ownDC_ = ::GetDC(hwnd_);  // the class's own: kept, never released
+    if (!ownDC_) return;
+    compose();
+    blit(ownDC_);
+}
+
+void FormWindow::paint() {
+    // The system asks: the window was shown, uncovered, moved or given a new outline.
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd_, &ps);
+    RECT client;
+    ::GetClientRect(hwnd_, &client);
+    if (frameStale_ || canvas_.width() != client.right || canvas_.height() != client.bottom) compose();
+    blit(dc);
     ::EndPaint(hwnd_, &ps);
 }
 
@@ -408,6 +427,8 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     switch (msg) {
     case WM_PAINT: paint(); return 0;
+    case kFrameMessage: frame(); return 0;
+    case kReleaseDC: dcCanvas_.reset(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_WINDOWPOSCHANGED: {
         // A move the system made (not one the form asked for) becomes the form's place.
@@ -415,13 +436,13 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         const float tx = toolkit_.TwipsPerPixelX(), ty = toolkit_.TwipsPerPixelY();
         if (!(pos->flags & SWP_NOMOVE) && (pos->x != px(form_.Left(), tx) || pos->y != px(form_.Top(), ty))) {
             if (settling_)
-                ::PostMessageA(hwnd_, WM_APP_REPLACE, 0, 0);
+                ::PostMessageA(hwnd_, kReplaceMessage, 0, 0);
             else
                 form_.placedBySystem(pos->x * tx, pos->y * ty);
         }
         break;
     }
-    case WM_APP_REPLACE: placeChanged(); return 0;
+    case kReplaceMessage: placeChanged(); return 0;
     case WM_MOUSEMOVE: mouse(M::Move, 0, wp, lp); return 0;
     case WM_LBUTTONDOWN: mouse(M::Down, forms::vbLeftButton, wp, lp); return 0;
     case WM_RBUTTONDOWN: mouse(M::Down, forms::vbRightButton, wp, lp); return 0;

@@ -34,6 +34,9 @@ public:
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    void compose();
+    void blit(HDC dc);
+    void frame();
     void paint();
     void mouse(forms::Form::Mouse what, int button, WPARAM wp, LPARAM lp);
     bool setCursor();
@@ -57,14 +60,15 @@ private:
     bool shownOnce_ = false;
     bool settling_ = false;  // just shown: a move the system makes is undone
     bool clickMayDouble_ = false;
-    bool invalidated_ = false;
-    DibCanvas canvas_;
-    forms::Surface composed_;
+    HDC ownDC_ = nullptr;        // the class's own DC, kept for the window's life
+    bool framePosted_ = false;   // a frame message waits in the queue
+    bool frameStale_ = true;     // the canvas lags behind the form
+    DibCanvas canvas_;           // the composed frame, in the window's DIB
     std::map<forms::Control*, HWND> native_;
     std::map<forms::Control*, GdiObject<HBRUSH>> brushes_;
     std::vector<forms::Timer*> timers_;
     std::vector<forms::Control*> tools_;
-    std::map<forms::PictureBox*, std::unique_ptr<DibCanvas>> dcs_;
+    std::unique_ptr<DibCanvas> dcCanvas_;  // lent out by dcOf()
     std::map<std::string, GdiObject<HFONT>> fonts_;
     std::map<int, HCURSOR> cursors_;
     std::map<const forms::Control*, int> pointers_;

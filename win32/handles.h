@@ -2,6 +2,7 @@
 #pragma once
 #include "win32/winapi.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace win32 {
@@ -88,7 +89,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Pixels as 0x00RRGGBB (GDI's order in memory: blue, green, red, unused).
-    DWORD* bits() const { return bits_; }
+    std::uint32_t* bits() const { return bits_; }
 
 private:
     void release() {
@@ -99,7 +100,7 @@ private:
     MemoryDC dc_;
     GdiObject<HBITMAP> bitmap_;
     HGDIOBJ old_ = nullptr;
-    DWORD* bits_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
     int width_ = 0, height_ = 0;
 };
 

@@ -2,7 +2,9 @@
    floor the start-up benchmark measures Glimmerack against. Given a number N on its
    command line it also runs one timer of N ms whose ticks do nothing (the floor of
    the CPU benchmark); given "dpi" it is titled "dpi N", N being the screen's logical
-   pixels per inch as it sees them (for the harness's DPI option). */
+   pixels per inch as it sees them (for the harness's DPI option). Given "tree" it is
+   the floor of the ornament: a borderless 397 x 519 tool window, shown without
+   activation, with three timers of 10, 500 and 700 ms whose ticks do nothing. */
 #include <stdio.h>
 #include <string.h>
 #include <windows.h>
@@ -38,12 +40,20 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, i
         snprintf(title, sizeof title, "dpi %d", GetDeviceCaps(screen, LOGPIXELSY));
         ReleaseDC(NULL, screen);
     }
-    HWND hwnd = CreateWindowExA(0, wc.lpszClassName, title, WS_OVERLAPPEDWINDOW,
-                                100, 100, 320, 240, NULL, NULL, instance, NULL);
+    const int tree = strcmp(command_line, "tree") == 0;
+    HWND hwnd = tree ? CreateWindowExA(WS_EX_TOOLWINDOW, wc.lpszClassName, title, WS_POPUP,
+                                       100, 100, 397, 519, NULL, NULL, instance, NULL)
+                     : CreateWindowExA(0, wc.lpszClassName, title, WS_OVERLAPPEDWINDOW,
+                                       100, 100, 320, 240, NULL, NULL, instance, NULL);
     if (!hwnd)
         return 1;
-    ShowWindow(hwnd, show);
+    ShowWindow(hwnd, tree ? SW_SHOWNOACTIVATE : show);
     UpdateWindow(hwnd);
+    if (tree) {
+        SetTimer(hwnd, 1, 10, NULL);
+        SetTimer(hwnd, 2, 500, NULL);
+        SetTimer(hwnd, 3, 700, NULL);
+    }
     UINT interval = 0;
     for (const char* c = command_line; *c >= '0' && *c <= '9'; ++c)
         interval = interval * 10 + (UINT)(*c - '0');

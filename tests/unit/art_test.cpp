@@ -60,7 +60,8 @@ TEST(ArtTest, SmallPicturesHaveTheirSizesAndTransparency) {
         ASSERT_EQ(s.width(), c.width);
         ASSERT_EQ(s.height(), c.height);
         int keyed = 0;
-        for (forms::Colour p : s.pixels()) keyed += p == kKey;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) keyed += s.pixel(x, y) == kKey;
         if (c.keyed) {
             for (auto [x, y] : {std::pair{0, 0}, {c.width - 1, 0}, {0, c.height - 1}, {c.width - 1, c.height - 1}})
                 EXPECT_EQ(s.pixel(x, y), kKey) << x << "," << y;

@@ -192,6 +192,66 @@ TEST(Skipping, AFailingStatementIsSkippedAndAFailingConditionRunsWhatItGuards) {
     EXPECT_THROW(forms::skip([] { throw std::logic_error("not a run-time failure"); }), std::logic_error);
 }
 
+// A frame is composed into the window's bitmap, which still holds the last frame.
+TEST_F(Runtime, ARenderSetsEveryPixelWhateverTheSurfaceHeld) {
+    struct Boxed : forms::Form {
+        explicit Boxed(forms::Runtime& rt) : Form(rt, "Boxed"), pic(*this, "Pic"), band(pic, "Band") {
+            BackColor = forms::RGB(1, 2, 3);
+            band.Move(0, 15, 60, 15);  // pixels 0..3, 1
+            band.DrawMode = 9;
+            band.FillStyle = 0;
+            band.BorderStyle = 0;
+            band.FillColor = forms::RGB(0x0F, 0xF0, 0x3C);
+        }
+        forms::PictureBox pic;
+        forms::Shape band;
+    } f(rt);
+    f.create();
+    forms::Surface picture(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) picture.setPixel(x, y, forms::RGB(10 * x + 100, 20 * y + 50, 200 - x - y));
+    f.pic.setPicture(picture);
+    for (const int width : {4, 6}) {  // the picture covers the whole form, or leaves a strip of it
+        SCOPED_TRACE(width);
+        forms::Surface fresh(width, 3), stale(width, 3, forms::RGB(250, 7, 99));
+        f.render(fresh);
+        f.render(stale);
+        EXPECT_EQ(stale, fresh);
+        EXPECT_EQ(fresh.pixel(2, 0), picture.pixel(2, 0));
+        EXPECT_EQ(fresh.pixel(2, 1), picture.pixel(2, 1) & f.band.FillColor);
+        EXPECT_EQ(fresh.pixel(width - 1, 2), width == 4 ? picture.pixel(3, 2) : f.BackColor);
+    }
+}
+
+// A surface keeps what it composes in a 32-bit bitmap's layout; its colours come and go
+// in the run time's.
+TEST(Surfaces, PixelsAreKeptAsABitmapHoldsThem) {
+    std::uint32_t bits[6] = {};
+    forms::Surface view = forms::Surface::over(bits, 3, 2);
+    view.fill(forms::RGB(0x11, 0x22, 0x33));
+    view.setPixel(1, 0, forms::RGB(0xAA, 0xBB, 0xCC));
+    view.maskRect(0, 1, 3, 2, forms::RGB(0xF0, 0x0F, 0xFF));
+    forms::Surface keyed(2, 1, forms::RGB(9, 9, 9));
+    keyed.setPixel(0, 0, forms::RGB(1, 2, 3));
+    view.draw(keyed, 2, 0, true, forms::RGB(1, 2, 3));
+    EXPECT_EQ(bits[0], 0x00112233u);
+    EXPECT_EQ(bits[1], 0x00AABBCCu);
+    EXPECT_EQ(bits[2], 0x00112233u);  // the key colour is left out
+    EXPECT_EQ(bits[3], 0x00100233u);
+    EXPECT_EQ(view.pixel(1, 0), forms::RGB(0xAA, 0xBB, 0xCC));
+    EXPECT_EQ(view.pixel(0, 1), forms::RGB(0x10, 0x02, 0x33));
+
+    // A copy owns its pixels; an assignment keeps the room of the surface assigned to.
+    forms::Surface copy = view;
+    copy.setPixel(0, 0, 0);
+    EXPECT_EQ(bits[0], 0x00112233u);
+    forms::Surface same(3, 2);
+    const std::uint32_t* room = same.bits();
+    same = view;
+    EXPECT_EQ(same.bits(), room);
+    EXPECT_EQ(same, view);
+}
+
 TEST(Bitmaps, RoundTripThroughTheFileFormat) {
     forms::Surface s(5, 3, forms::RGB(1, 2, 3));
     s.setPixel(4, 0, forms::RGB(200, 100, 50));
