@@ -44,7 +44,7 @@ int main() {
     win32::WinGdi gdi;
     NullPorts unused;
     win32::WinProcess process(instance);
-    Program program(Ports{toolkit, clock, random, gdi, unused, unused, unused, process, unused});
+    Program program(Ports{toolkit, clock, random, gdi, unused, unused, unused, process, unused, unused});
     Module1::Main(program);
     Form7& tree = program.form7();
     // The benchmark ticks the timers itself.
