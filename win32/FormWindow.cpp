@@ -244,8 +244,17 @@ void FormWindow::visibleChanged() {
         // on the screen for the double-click time, so that the second press reaches it.
         ::SetTimer(hwnd_, kDeferredHide, ::GetDoubleClickTime(), nullptr);
     } else {
-        ::ShowWindow(hwnd_, SW_HIDE);
+        hide();
     }
+}
+
+void FormWindow::hide() {
+    ::ShowWindow(hwnd_, SW_HIDE);
+    // A hidden window keeps no frame: the options window is hidden nearly all day. It
+    // is composed again when the window is shown.
+    ::GdiFlush();
+    canvas_.resize(0, 0);
+    frameStale_ = true;
 }
 
 void FormWindow::repaint() {
@@ -462,7 +471,7 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             settling_ = false;
         } else if (wp == kDeferredHide) {
             ::KillTimer(hwnd_, kDeferredHide);
-            if (!form_.Visible()) ::ShowWindow(hwnd_, SW_HIDE);
+            if (!form_.Visible()) hide();
         } else if (wp >= 1 && wp <= timers_.size()) {
             forms::Timer* t = timers_[wp - 1];
             if (t->ticking() && t->Tick) run(t->Tick);

@@ -38,6 +38,7 @@ private:
     void blit(HDC dc);
     void frame();
     void paint();
+    void hide();
     void mouse(forms::Form::Mouse what, int button, WPARAM wp, LPARAM lp);
     bool setCursor();
     HCURSOR cursorFor(const forms::Control* control);
