@@ -440,7 +440,8 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case kReleaseDC: dcCanvas_.reset(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_WINDOWPOSCHANGED: {
-        // A move the system made (not one the form asked for) becomes the form's place.
+        // A move the system made (not one the form asked for) becomes the form's place,
+        // but for the window manager's placing of a window just shown, which is undone.
         const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
         const float tx = toolkit_.TwipsPerPixelX(), ty = toolkit_.TwipsPerPixelY();
         if (!(pos->flags & SWP_NOMOVE) && (pos->x != px(form_.Left(), tx) || pos->y != px(form_.Top(), ty))) {
@@ -524,7 +525,8 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             HWND focus = ::GetFocus();
             if (focus && ::IsChild(hwnd_, focus)) focus_ = focus;
         } else {
-            ::SetFocus(focus_ ? focus_ : ::GetNextDlgTabItem(hwnd_, nullptr, FALSE));
+            const bool back = focus_ && ::IsWindowEnabled(focus_) && ::IsWindowVisible(focus_);
+            ::SetFocus(back ? focus_ : ::GetNextDlgTabItem(hwnd_, nullptr, FALSE));
         }
         return 0;
     case WM_CLOSE: {

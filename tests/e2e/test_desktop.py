@@ -11,7 +11,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_util import (CLOSE, CUT_AWAY, DESIGN_PLACE, MELODY, OPTIONS, TWIPS, button_centre, check_box_centre,
+from e2e_util import (BAND_ROWS, BandLook, CLOSE, CUT_AWAY, DESIGN_PLACE, MELODY, OPTIONS, TWIPS, button_centre, check_box_centre,
                       open_options, options_close_box, options_point, program_windows, settings_bytes,
                       show_toolbar, started, tree_picture, wait_gone, wait_window)
 from harness import wait_until
@@ -109,6 +109,11 @@ class Desktop(unittest.TestCase):
             s.click(*tree_point_outside(tree, rect))
             wait_until(lambda: s.pixel(*point) != MINIMAL_COLOUR, 5, what="the tree in front")
             self.assertEqual(active_window(s), tree.id)
+            # What the other window uncovered is painted again: band 2's rows, most of them
+            # under it, show the picture (masked by the band's colour when it is lit).
+            look = BandLook(s.screenshot(), tree, BAND_ROWS[2])
+            self.assertNotEqual(look.colour, (0, 0, 0))
+            self.assertGreater(look.explained, 0.95)
 
             # Its close request (Alt+F4, which openbox turns into one) ends the program.
             s.key("alt+F4")
