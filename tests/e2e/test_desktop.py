@@ -11,9 +11,9 @@ import subprocess
 import time
 import unittest
 
-from e2e_util import (BAND_ROWS, BandLook, CLOSE, CUT_AWAY, DESIGN_PLACE, MELODY, OPTIONS, TWIPS, button_centre, check_box_centre,
-                      open_options, options_close_box, options_point, program_windows, settings_bytes,
-                      show_toolbar, started, tree_picture, wait_gone, wait_window)
+from e2e_util import (BAND_ROWS, CLOSE, CUT_AWAY, DESIGN_PLACE, MELODY, OPTIONS, TWIPS, BandLook, button_centre,
+                      check_box_centre, open_options, options_close_box, options_point, program_windows,
+                      settings_bytes, show_toolbar, started, tree_picture, wait_gone, wait_window)
 from harness import wait_until
 
 EXE = os.environ.get("EXE", "")
