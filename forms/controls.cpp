@@ -189,7 +189,8 @@ void PictureBox::setPicture(Surface picture, bool transparent, Colour key) {
         widthTw_ = picture_.width() * f.tppX();
         heightTw_ = picture_.height() * f.tppY();
     }
-    image_ = picture_;
+    drawn_.clear();
+    dense_ = Surface();
     changed();
     redraw();
 }
@@ -211,8 +212,31 @@ std::uintptr_t PictureBox::hDC() {
 }
 
 void PictureBox::Cls() {
-    image_ = picture_;
+    drawn_.clear();
+    drawn_.shrink_to_fit();
+    dense_ = Surface();
     redraw();
+}
+
+Surface PictureBox::image() const {
+    if (!dense_.empty()) return dense_;
+    Surface image = picture_;
+    for (const auto& [at, c] : drawn_) image.setPixel(at % picture_.width(), at / picture_.width(), c);
+    return image;
+}
+
+void PictureBox::plot(int x, int y, Colour c) {
+    if (!picture_.contains(x, y)) return;
+    if (!dense_.empty()) return dense_.setPixel(x, y, c);
+    // A transparent picture is drawn with its key left out, which a dot of the key's
+    // colour must follow: such a box keeps a full image at once.
+    if (transparent_ || drawn_.size() >= picture_.size() / 16) {
+        dense_ = image();
+        drawn_.clear();
+        drawn_.shrink_to_fit();
+        return dense_.setPixel(x, y, c);
+    }
+    drawn_.emplace_back(static_cast<std::uint32_t>(y) * picture_.width() + x, c);
 }
 
 void PictureBox::Circle(double x, double y, double r, Colour colour) {
@@ -225,9 +249,9 @@ void PictureBox::Circle(double x, double y, double r, Colour colour) {
             const int d2 = dx * dx + dy * dy;
             if (d2 > outer) continue;
             if (d2 > inner || radius == 0)
-                image_.setPixel(cx + dx, cy + dy, colour);
+                plot(cx + dx, cy + dy, colour);
             else if (FillStyle == 0)
-                image_.setPixel(cx + dx, cy + dy, FillColor);
+                plot(cx + dx, cy + dy, FillColor);
         }
     redraw();
 }
@@ -235,9 +259,12 @@ void PictureBox::Circle(double x, double y, double r, Colour colour) {
 void PictureBox::paint(Surface& out) const {
     if (!Visible()) return;
     const PixelRect r = pixelRect();
-    const bool covered = !transparent_ && image_.width() >= r.right - r.left && image_.height() >= r.bottom - r.top;
+    const Surface& shown = dense_.empty() ? picture_ : dense_;
+    const bool covered = !transparent_ && shown.width() >= r.right - r.left && shown.height() >= r.bottom - r.top;
     if (!covered) out.fillRect(r.left, r.top, r.right, r.bottom, BackColor);
-    out.draw(image_, r.left, r.top, transparent_, key_);
+    out.draw(shown, r.left, r.top, transparent_, key_);
+    for (const auto& [at, c] : drawn_)
+        out.setPixel(r.left + static_cast<int>(at % picture_.width()), r.top + static_cast<int>(at / picture_.width()), c);
     for (const Control* c : children) {
         if (!c->Visible()) continue;
         if (c->kind == Kind::Shape) static_cast<const Shape*>(c)->paint(out);

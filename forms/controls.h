@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/colour.h"
@@ -218,8 +219,8 @@ public:
     // The picture; with AutoSize the box takes its size.
     void setPicture(Surface picture, bool transparent = false, Colour key = 0);
     const Surface& picture() const { return picture_; }
-    // The persistent image: the picture plus what was drawn on it.
-    const Surface& image() const { return image_; }
+    // The persistent image: the picture plus what was drawn on it (a copy).
+    Surface image() const;
 
     int ScaleMode() const { return scaleMode_; }
     void setScaleMode(int mode);
@@ -244,8 +245,15 @@ public:
     int originYPx() const override { return pixelRect().top; }
 
 private:
+    // Sets one pixel of the persistent image.
+    void plot(int x, int y, Colour c);
+
     Surface picture_;
-    Surface image_;
+    // What was drawn since the last Cls: the pixels set, in order, over the picture (the
+    // snow is a few hundred dots over a large picture); once they grow too many, one full
+    // image instead.
+    std::vector<std::pair<std::uint32_t, Colour>> drawn_;
+    Surface dense_;
     bool transparent_ = false;
     Colour key_ = 0;
     int scaleMode_ = vbTwips;

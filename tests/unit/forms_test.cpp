@@ -223,6 +223,43 @@ TEST_F(Runtime, ARenderSetsEveryPixelWhateverTheSurfaceHeld) {
     }
 }
 
+// What is drawn on a picture box stays over its picture, in the order drawn, however
+// much is drawn before the next Cls, and Cls shows the bare picture again.
+TEST_F(Runtime, DrawingOnAPictureBoxStaysOverItsPictureUntilCls) {
+    struct Boxed : forms::Form {
+        explicit Boxed(forms::Runtime& rt) : Form(rt, "Boxed"), pic(*this, "Pic") {}
+        forms::PictureBox pic;
+    } f(rt);
+    f.create();
+    constexpr int W = 40, H = 30;
+    for (const bool transparent : {false, true}) {
+        forms::Surface picture(W, H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) picture.setPixel(x, y, forms::RGB(6 * x, 8 * y, x == y ? 255 : 90));
+        f.pic.setPicture(picture, transparent, forms::RGB(0, 0, 255));
+        f.pic.setScaleMode(forms::vbPixels);
+        // 1 dot, then well past the point where a box keeps a full image instead of dots.
+        for (const int dots : {1, W * H / 16 - 1, W * H / 16 + 1, W * H}) {
+            SCOPED_TRACE(testing::Message() << "transparent " << transparent << ", dots " << dots);
+            forms::Surface expected = picture;
+            for (int i = 0; i < dots; ++i) {
+                const int x = (i * 7) % (W + 4) - 2, y = (i * 11) % (H + 4) - 2;  // some fall off the edges
+                const forms::Colour c = forms::RGB(i % 256, 255 - i % 256, 7);
+                f.pic.Circle(x, y, 0, c);
+                expected.setPixel(x, y, c);
+            }
+            EXPECT_EQ(f.pic.image(), expected);
+            // The box's back colour shows where a transparent picture's key is.
+            forms::Surface shown(W, H), reference(W, H, f.pic.BackColor);
+            f.render(shown);
+            reference.draw(expected, 0, 0, transparent, forms::RGB(0, 0, 255));
+            EXPECT_EQ(shown, reference);
+            f.pic.Cls();
+            EXPECT_EQ(f.pic.image(), picture);
+        }
+    }
+}
+
 // A surface keeps what it composes in a 32-bit bitmap's layout; its colours come and go
 // in the run time's.
 TEST(Surfaces, PixelsAreKeptAsABitmapHoldsThem) {
