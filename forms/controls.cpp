@@ -212,8 +212,8 @@ std::uintptr_t PictureBox::hDC() {
 }
 
 void PictureBox::Cls() {
+    // The snow clears and redraws five times a second: the room of its dots is kept.
     drawn_.clear();
-    drawn_.shrink_to_fit();
     dense_ = Surface();
     redraw();
 }
